@@ -1,0 +1,28 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qb {
+
+std::string_view Trim(std::string_view text);
+
+// The trimmed pieces between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// The runs of characters between white space.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
+// The whole text as a number that fits the type, or nothing.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace qb
