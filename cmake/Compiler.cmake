@@ -26,6 +26,7 @@ endif()
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_compile_definitions($<$<CONFIG:Debug>:QUILLBOX_DEBUG>)
+add_compile_definitions(QUILLBOX_VERSION="${PROJECT_VERSION}")
 add_link_options(-fuse-ld=mold)
 
 if(QUILLBOX_SANITIZE)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Singleton.h"
+
+namespace qb {
+
+// Dates are counted in ticks of 100 ns from 0001-01-01 00:00, local time.
+inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
+inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+
+// The time outside the game, which passes whether or not frames run.
+class Clock : public Singleton<Clock> {
+ public:
+  virtual ~Clock() = default;
+
+  // What the device's wall clock shows, in ticks. It jumps when somebody sets that clock.
+  virtual std::int64_t LocalTicks() const = 0;
+  // Seconds since launch, the time spent in the background or suspended included.
+  virtual double RealTime() const = 0;
+};
+
+// A clock that moves only when told to.
+class ManualClock : public Clock {
+ public:
+  explicit ManualClock(std::int64_t launchTicks) : _launchTicks(launchTicks) {}
+
+  void Advance(double seconds) { _realTime += seconds; }
+
+  std::int64_t LocalTicks() const override {
+    return _launchTicks + static_cast<std::int64_t>(_realTime * kTicksPerSecond + 0.5);
+  }
+  double RealTime() const override { return _realTime; }
+
+ private:
+  std::int64_t _launchTicks;
+  double _realTime = 0;
+};
+
+}  // namespace qb
