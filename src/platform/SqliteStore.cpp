@@ -43,7 +43,8 @@ std::string MoveDatabaseAside(const std::string& path) {
   for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
     std::filesystem::rename(path + ending, aside + ending, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-      throw FatalError(fmt::format("cannot move the unreadable {} aside: {}", path, error.message()));
+      throw FatalError(
+          fmt::format("cannot move the unreadable {} aside: {}", path, error.message()));
     }
   }
   return aside;
