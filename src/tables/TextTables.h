@@ -37,7 +37,8 @@ struct Table_LangControl_Data {
 
 using Table_LangControl = Table<Table_LangControl_Data>;
 
-using Table_DeviceLanguage_Data = Table_LangControl_Data;
+struct Table_DeviceLanguage_Data : Table_LangControl_Data {};
+
 using Table_DeviceLanguage = Table<Table_DeviceLanguage_Data>;
 
 // The texts of a notification; the Index is its LocalPushType.
