@@ -56,7 +56,8 @@ float Table_Upgrade::GetBuffValue(int stage, int buffIndex, int level) const {
   return 0;
 }
 
-OrderedMap<int, std::vector<Table_Upgrade_Data>> Table_Upgrade::Finds(int stage, E_BuffTarget type) const {
+OrderedMap<int, std::vector<Table_Upgrade_Data>> Table_Upgrade::Finds(int stage,
+                                                                      E_BuffTarget type) const {
   OrderedMap<int, std::vector<Row>> levels;
   for (const auto& [index, row] : mapTable) {
     if (row.Stage == stage && row.BuffTarget == type) levels[row.BuffIndex].push_back(row);

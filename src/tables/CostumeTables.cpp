@@ -1,6 +1,7 @@
 #include "tables/CostumeTables.h"
 
 #include <algorithm>
+
 #include "tables/TableManager.h"
 
 namespace qb {
@@ -35,7 +36,8 @@ std::vector<Table_CostumePart_Data> Table_CostumePart::GetCostumePartData(int in
 GradeType Table_CostumeUpgrade_Data::ParsedGrade() const { return ParseGrade(Grade); }
 
 int Table_CostumeUpgrade::GetTotalCardQuantity(int costumeIndex, int costumeLevel) const {
-  const std::vector<Row>& steps = RowsOf(ParseGrade(TableManager::Costume().Find(costumeIndex).Grade));
+  const std::vector<Row>& steps =
+      RowsOf(ParseGrade(TableManager::Costume().Find(costumeIndex).Grade));
   if (costumeLevel > std::ssize(steps)) return 0;
   std::int64_t cards = 1;
   for (int step = 0; step < costumeLevel; ++step) cards += steps[step].CostCard;

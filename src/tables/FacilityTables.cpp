@@ -1,6 +1,7 @@
 #include "tables/FacilityTables.h"
 
 #include <algorithm>
+
 #include "engine/base/Strings.h"
 #include "tables/TableHooks.h"
 #include "tables/TableManager.h"
@@ -28,10 +29,12 @@ std::vector<int> Table_Facility::GetOutProduct(int id) const {
 
 std::vector<Table_FacilityUpgrade_Data> Table_FacilityUpgrade::FindGroup(int indexGroup) const {
   const int stage = TableManager::Hooks().CurrentStageIndex();
-  return Where([&](const Row& row) { return row.StageIndex == stage && row.IndexGroup == indexGroup; });
+  return Where(
+      [&](const Row& row) { return row.StageIndex == stage && row.IndexGroup == indexGroup; });
 }
 
-OrderedMap<int, std::vector<Table_FacilityUpgrade_Data>> Table_FacilityUpgrade::FindFacilityIndex(int facilityIndex) const {
+OrderedMap<int, std::vector<Table_FacilityUpgrade_Data>> Table_FacilityUpgrade::FindFacilityIndex(
+    int facilityIndex) const {
   const int stage = TableManager::Hooks().CurrentStageIndex();
   OrderedMap<int, std::vector<Row>> lines;
   for (const auto& [index, row] : mapTable) {

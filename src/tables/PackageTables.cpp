@@ -9,7 +9,8 @@ namespace {
 
 bool IsTimingMet(const Table_TimingPackage_Data& row, const TableHooks& player) {
   switch (row.Condition) {
-    case E_Timing_Condition::WatchInterstitialAd: return player.InterstitialAdCount() == row.ConValue2;
+    case E_Timing_Condition::WatchInterstitialAd:
+      return player.InterstitialAdCount() == row.ConValue2;
     case E_Timing_Condition::WatchRewardAd: return player.RewardAdsCount() == row.ConValue2;
     case E_Timing_Condition::WatchOfflineX2: return player.OfflineRewardCount() == row.ConValue2;
     case E_Timing_Condition::GetBuff: {
@@ -33,19 +34,23 @@ int Table_TimingPackage::FindItem(int shopIndex) const {
   return 0;
 }
 
-const std::vector<Table_GroupElement_Data>* Table_GroupElement::GetGroupElements(int groupIndex) const {
+const std::vector<Table_GroupElement_Data>* Table_GroupElement::GetGroupElements(
+    int groupIndex) const {
   return Groups().Find(groupIndex);
 }
 
-const std::vector<Table_GroupTiming_Data>* Table_GroupTiming::GetGroupTimingData(std::string_view conditionType) const {
+const std::vector<Table_GroupTiming_Data>* Table_GroupTiming::GetGroupTimingData(
+    std::string_view conditionType) const {
   return Groups().Find(std::string(conditionType));
 }
 
-const std::vector<Table_StepPackage_Data>* Table_StepPackage::GetStepPackageData(std::string_view conditionType) const {
+const std::vector<Table_StepPackage_Data>* Table_StepPackage::GetStepPackageData(
+    std::string_view conditionType) const {
   return Groups().Find(std::string(conditionType));
 }
 
-std::optional<std::vector<Table_StepPackageElement_Data>> Table_StepPackageElement::GetStepPackageElementData(int stepGroup) const {
+std::optional<std::vector<Table_StepPackageElement_Data>>
+Table_StepPackageElement::GetStepPackageElementData(int stepGroup) const {
   if (!Groups().Contains(stepGroup)) return std::nullopt;
   return RowsOf(stepGroup);
 }

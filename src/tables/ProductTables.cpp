@@ -1,6 +1,7 @@
 #include "tables/ProductTables.h"
 
 #include <algorithm>
+
 #include "tables/TableManager.h"
 
 namespace qb {

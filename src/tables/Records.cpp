@@ -44,7 +44,8 @@ void VisitColumns(Row& row, ColumnVisitor& visitor) {
   }(std::make_integer_sequence<int, kColumnLines>());
 }
 
-#define QB_INSTANTIATE(Name, passes) template void VisitColumns(Table_##Name##_Data&, ColumnVisitor&);
+#define QB_INSTANTIATE(Name, passes) \
+  template void VisitColumns(Table_##Name##_Data&, ColumnVisitor&);
 QB_LOADED_TABLES(QB_INSTANTIATE)
 QB_INSTANTIATE(Customer, Neither)
 #undef QB_INSTANTIATE

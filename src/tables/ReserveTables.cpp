@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+
 #include "engine/base/Random.h"
 
 namespace qb {

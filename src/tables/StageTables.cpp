@@ -34,7 +34,8 @@ int Table_Stage::TotalFacilityPoint(int stageIdx) const {
   return static_cast<int>(total);
 }
 
-std::optional<std::vector<Table_StageReward_Data>> Table_StageReward::GetStageProgressRewards(int stage) const {
+std::optional<std::vector<Table_StageReward_Data>> Table_StageReward::GetStageProgressRewards(
+    int stage) const {
   std::vector<Row> rows = RowsOf(stage);
   if (rows.empty()) return std::nullopt;
   std::erase_if(rows, [](const Row& row) { return row.Condition != kProgressReward; });

@@ -4,7 +4,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Strings.h"
-#include "engine/base/Unicode.h"
+#include "engine/base/Utf8.h"
 
 namespace qb {
 namespace {

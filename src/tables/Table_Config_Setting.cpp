@@ -1,6 +1,5 @@
 #include "tables/Table_Config_Setting.h"
 
-
 namespace qb {
 
 bool Table_Config_Setting::Add(const Row& row) {

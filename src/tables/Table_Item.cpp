@@ -1,6 +1,7 @@
 #include "tables/Table_Item.h"
 
 #include <algorithm>
+
 #include "tables/TableHooks.h"
 #include "tables/TableManager.h"
 
@@ -16,7 +17,8 @@ std::vector<int> Table_Item::GetItemID(int stage, E_Item itemType) const {
 }
 
 bool Table_Item::HasItem(int stage, E_Item itemType) const {
-  return std::ranges::any_of(GetItemID(stage, itemType), [](int id) { return TableManager::Hooks().Holds(id); });
+  return std::ranges::any_of(GetItemID(stage, itemType),
+                             [](int id) { return TableManager::Hooks().Holds(id); });
 }
 
 }  // namespace qb

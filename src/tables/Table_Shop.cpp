@@ -1,6 +1,7 @@
 #include "tables/Table_Shop.h"
 
 #include <algorithm>
+
 #include "tables/TableHooks.h"
 #include "tables/TableManager.h"
 
@@ -12,7 +13,8 @@ constexpr int kStepRollLength = 4;
 bool IsOfferedHere(const Table_Shop_Data& row, const TableHooks& player) {
   const int stage = player.CurrentStageIndex();
   const bool isOnStage = row.ConceptId == kEveryStage || (row.ConceptId == stage && stage != 0);
-  return row.IsEnabled && isOnStage && std::ranges::count(row.TierGroup, player.NationalGroupId()) > 0;
+  return row.IsEnabled && isOnStage &&
+         std::ranges::count(row.TierGroup, player.NationalGroupId()) > 0;
 }
 
 bool SuitsGoods(const Table_Shop_Data& row, const TableHooks& player) {
@@ -32,7 +34,8 @@ bool IsWithinLimit(const Table_Shop_Data& row, TableHooks& player) {
   if (row.LimitedCount < 1) return true;
   switch (row.LimitedType) {
     case E_Limited_Type::Count:
-      return !player.HasPurchaseHistory(row.Index) && player.GetGoods(row.ItemId) < row.LimitedCount;
+      return !player.HasPurchaseHistory(row.Index) &&
+             player.GetGoods(row.ItemId) < row.LimitedCount;
     case E_Limited_Type::Daily:
       player.RemoveExpiredPurchases();
       // A step of the roll stays on show, with its count-down.

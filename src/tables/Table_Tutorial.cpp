@@ -1,6 +1,5 @@
 #include "tables/Table_Tutorial.h"
 
-
 namespace qb {
 
 const Table_Tutorial_Data& Table_Tutorial::GetData(E_TutorialType type) const {

@@ -1,6 +1,5 @@
 #include "tables/TextTables.h"
 
-
 namespace qb {
 
 const std::string* Table_String_Data::In(Language language) const {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/text/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace qb {
 namespace {

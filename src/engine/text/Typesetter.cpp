@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/base/Utf8.h"
 #include "engine/text/MarkedText.h"
-#include "engine/text/Utf8.h"
 
 namespace qb {
 namespace {
