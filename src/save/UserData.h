@@ -97,7 +97,8 @@ class UserData final : public Singleton<UserData>, public SavedRecord, public Fa
   int AddLogCount(LogCountType key);
   // The first noted event of that name that contradicts neither the parameters nor the player's
   // identifier. An entry starts with "key", the event's name.
-  std::optional<LogParams> GetOnceOnlyLog(const std::string& logKey, LogParams logParams = {}) const;
+  std::optional<LogParams> GetOnceOnlyLog(const std::string& logKey,
+                                          LogParams logParams = {}) const;
   std::optional<LogParams> RemoveOnceOnlyLog(const std::string& logKey, LogParams logParams = {});
   // Notes the event and answers true, unless there is such an entry.
   bool SetOnceOnlyLog(const std::string& logKey, LogParams logParams = {});
