@@ -4,7 +4,7 @@
 
 namespace qb {
 
-class AudioClip;
+struct AudioClip;
 
 // What makes sounds heard. It only takes orders, and the game never depends on an answer from it,
 // so a game without one runs exactly the same.

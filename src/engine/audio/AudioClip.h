@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qb {
+
+// A sound from the assets, as the bytes of its WAV file.
+struct AudioClip {
+  // "Audio/Name" is the file Audio/Name.wav. Null, and noted as missing, when there is no such
+  // file or it holds no sound.
+  static std::shared_ptr<const AudioClip> Load(const std::string& address);
+
+  std::string address;
+  std::string wav;
+  double length = 0;  // seconds
+};
+
+}  // namespace qb
