@@ -26,7 +26,8 @@ struct TimeUnit {
   std::string_view letter;
   int text;
 };
-constexpr std::array<TimeUnit, 4> kTimeUnits{{{86400, "d", 1050}, {3600, "h", 1051}, {60, "m", 1052}, {1, "s", 1053}}};
+constexpr std::array<TimeUnit, 4> kTimeUnits{
+    {{86400, "d", 1050}, {3600, "h", 1051}, {60, "m", 1052}, {1, "s", 1053}}};
 
 // The number of the final consonant of a word's last syllable: 0 for none, and nothing at all when
 // the word does not end in Hangul.
@@ -50,7 +51,8 @@ std::string GameUtil::GetDes(int index, Language language) {
     return fmt::format("string error : {}", index);
   }
   const std::string* text = row.In(language);
-  if (!text || text->empty()) Log::Missing("text", fmt::format("{} in {}", index, EnumName(language)));
+  if (!text || text->empty())
+    Log::Missing("text", fmt::format("{} in {}", index, EnumName(language)));
   return text ? *text : fmt::format("empty : {}", index);
 }
 
@@ -91,13 +93,17 @@ int GameUtil::GetNationalGroupID() {
   return 1;
 }
 
-std::string GameUtil::GetKoreanPrepositionalParticle(std::string_view targetWord, std::string_view first, std::string_view second) {
+std::string GameUtil::GetKoreanPrepositionalParticle(std::string_view targetWord,
+                                                     std::string_view first,
+                                                     std::string_view second) {
   const std::optional<int> consonant = FinalConsonant(targetWord);
   if (!consonant) return {};
   return std::string(*consonant > 0 ? first : second);
 }
 
-std::string GameUtil::GetKoreanObjectPrepositionalParticle(std::string_view targetWord, std::string_view first, std::string_view second) {
+std::string GameUtil::GetKoreanObjectPrepositionalParticle(std::string_view targetWord,
+                                                           std::string_view first,
+                                                           std::string_view second) {
   constexpr int kRieul = 8;
   if (FinalConsonant(targetWord) == kRieul) return std::string(second);
   return GetKoreanPrepositionalParticle(targetWord, first, second);
@@ -130,7 +136,8 @@ std::string GameUtil::ConvertTimeToUnit(int time, bool isLocalize, int unitCount
     const bool isLargest = text.empty() && (time >= unit.seconds || unit.seconds == 1);
     if (text.empty() && !isLargest) continue;
     if (isLargest || time >= unit.seconds) {
-      text += fmt::format("{}{} ", time / unit.seconds, isLocalize ? GetDes(unit.text) : std::string(unit.letter));
+      text += fmt::format("{}{} ", time / unit.seconds,
+                          isLocalize ? GetDes(unit.text) : std::string(unit.letter));
     }
     time %= unit.seconds;
     if (--unitsLeft == 0) break;
@@ -149,7 +156,8 @@ std::string GameUtil::ConvertTimeToSimple(std::int64_t time, int unitCount) {
   const int seconds = total % 60;
   if (hours == 0) {
     if (unitCount < 0) return std::to_string(minutes);
-    return unitCount < 2 ? fmt::format("{:02}", minutes) : fmt::format("{:02}:{:02}", minutes, seconds);
+    return unitCount < 2 ? fmt::format("{:02}", minutes)
+                         : fmt::format("{:02}:{:02}", minutes, seconds);
   }
   if (unitCount > 2) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
   return unitCount < 2 ? fmt::format("{:02}", hours) : fmt::format("{:02}:{:02}", hours, minutes);
@@ -171,7 +179,8 @@ ADRewardLogType GameUtil::GetADLogTypeByBuffGroup(E_BuffGroup group, bool isBott
 ADRewardLogType GameUtil::GetADLogTypeShopData(const Table_Shop_Data& shopData) {
   using enum ADRewardLogType;
   constexpr std::array kSteps{Time_Money1, Time_Money2, Time_Money3, Ad_Skip_Ticket};
-  const bool isStep = shopData.PriceType == E_Buy_Type::AD && shopData.Category == E_Shop_Category::StepRoll;
+  const bool isStep =
+      shopData.PriceType == E_Buy_Type::AD && shopData.Category == E_Shop_Category::StepRoll;
   const int step = shopData.OrderIndex;
   return isStep && step >= 0 && step < std::ssize(kSteps) ? kSteps[step] : Null;
 }

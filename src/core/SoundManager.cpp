@@ -23,7 +23,8 @@ std::pair<Key, std::string> ReadSoundEntry(Fields& fields) {
 void SoundManager::ReadFields(Fields& fields) {
   fields.Read("defaultBGMVolume", _defaultBGMVolume);
   fields.Read("defaultSFXVolume", _defaultSFXVolume);
-  fields.ForEach("BGMData", [&](Fields& entry) { _bgmSoundData.insert(ReadSoundEntry<std::string>(entry)); });
+  fields.ForEach("BGMData",
+                 [&](Fields& entry) { _bgmSoundData.insert(ReadSoundEntry<std::string>(entry)); });
   fields.ForEach("SFXData", [&](Fields& entry) {
     const auto [key, address] = ReadSoundEntry<SFXType>(entry);
     _sfxSoundData.emplace(key, AudioClip::Load(address));
@@ -110,7 +111,8 @@ void SoundManager::PlayBGM(std::shared_ptr<const AudioClip> clip, bool loop) {
 
 void SoundManager::SetBGMTime(float seconds) {
   const AudioClip* clip = _bgmSource.Clip();
-  if (clip) _bgmSource.SetTime(std::max(0.0, seconds > clip->length ? clip->length - 0.01 : seconds));
+  if (clip)
+    _bgmSource.SetTime(std::max(0.0, seconds > clip->length ? clip->length - 0.01 : seconds));
 }
 
 void SoundManager::SetBGMVolume(float value) {
