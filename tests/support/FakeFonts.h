@@ -24,7 +24,7 @@ class FakeFonts : public Fonts {
 
   std::vector<int> FindThaiWords(std::u32string_view) override { return {}; }
 
-  GlyphImage Rasterize(GlyphId, float size, float outline) override {
+  GlyphImage Rasterize(GlyphId, float size, float outline, float) override {
     const Vec2 extent = Vec2(size / 2, size) + 2 * outline;
     return {Bitmap(static_cast<int>(extent.x), static_cast<int>(extent.y)),
             {-outline, size + outline}};

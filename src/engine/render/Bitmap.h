@@ -22,6 +22,8 @@ struct Bitmap {
   Bitmap(int width, int height)
       : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
+  // Bytes from one row to the next.
+  int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

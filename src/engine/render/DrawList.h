@@ -51,10 +51,19 @@ class DrawList {
   void Flush();
 
  private:
-  struct Paint;
+  // What fills a quad.
+  struct Paint {
+    Texture* texture = nullptr;
+    // The texture coordinates of the picture's bottom left, and from there to its top right.
+    Vec2 uvOrigin{0};
+    Vec2 uvSpan{0};
+    Pixel tint;
+    Blend blend = Blend::Over;
+  };
 
   Paint PaintFor(const Sprite* sprite, Color tint, float pixelsPerTexel);
-  Rect VisibleArea() const;
+  const Rect& VisibleArea() const { return _clips.back(); }
+  void ApplyClip();
   void AddPatch(const Paint& paint, const Affine& toPixels, const Rect& area, const Rect& shares);
   void Emit(const Paint& paint, const Quad& pixels, const Quad& shares);
   void AddGlyphs(const TextLayout& layout, const Affine& toPixels, float pixelSize, Color color,
@@ -62,9 +71,9 @@ class DrawList {
 
   Renderer& _renderer;
   GlyphCache& _glyphs;
-  Vec2 _pictureSize{0};
   Affine _worldToPixels;
-  std::vector<Rect> _clips;
+  // In pixels; the first is the whole picture.
+  std::vector<Rect> _clips{Rect{}};
 
   Texture* _texture = nullptr;
   Blend _blend = Blend::Over;

@@ -34,6 +34,8 @@ struct Sprite {
   AtlasPage* page = nullptr;
   // Where it lies on the page, in the page's pixels from the top left.
   Rect texels;
+  // Nothing shows through it. Known once the page is decoded.
+  bool isOpaque = false;
 };
 
 }  // namespace qb

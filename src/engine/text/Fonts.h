@@ -44,8 +44,9 @@ class Fonts {
   virtual std::vector<ShapedGlyph> Shape(int face, std::u32string_view run) = 0;
   // The positions at which words begin in Thai, which is written without spaces.
   virtual std::vector<int> FindThaiWords(std::u32string_view text) = 0;
-  // The glyph at a font size, grown on every side by `outline`; both in pixels.
-  virtual GlyphImage Rasterize(GlyphId glyph, float size, float outline) = 0;
+  // The glyph at a font size, grown on every side by `outline` and moved right by `shift`; all in
+  // pixels.
+  virtual GlyphImage Rasterize(GlyphId glyph, float size, float outline, float shift) = 0;
 };
 
 }  // namespace qb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace qb {
+
+// One picture file of an atlas. Its pixels are not decoded before a sprite on it is drawn.
+class AtlasPage {
+ public:
+  AtlasPage(std::string path, Vec2 size) : _path(std::move(path)), _size(size) {}
+
+  Vec2 Size() const { return _size; }
+  void Add(Sprite& sprite);
+
+  // The texture to show the page with at a given magnification: one of half the size where the
+  // full one would shimmer.
+  Texture& TextureFor(Renderer& renderer, float pixelsPerTexel);
+
+ private:
+  void Decode(Renderer& renderer);
+
+  std::string _path;
+  Vec2 _size;
+  std::vector<Sprite*> _sprites;
+  std::unique_ptr<Texture> _full;
+  std::unique_ptr<Texture> _half;
+};
+
+}  // namespace qb
