@@ -7,6 +7,7 @@
 namespace qb {
 
 class AtlasPage;
+struct FieldText;
 
 // The widths of the edges that keep their size when a nine-slice sprite is stretched.
 struct SliceBorder {
@@ -37,5 +38,8 @@ struct Sprite {
   // Nothing shows through it. Known once the page is decoded.
   bool isOpaque = false;
 };
+
+// Reads an address. An empty one, or one that no atlas has, gives null.
+void ParseField(const FieldText& field, const Sprite*& value);
 
 }  // namespace qb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Singleton.h"
+#include "engine/render/Sprite.h"
+
+namespace qb {
+
+// Finds sprites by address. An atlas's list is read when it is first needed, and kept.
+class Atlases : public Singleton<Atlases> {
+ public:
+  Atlases();
+  ~Atlases();
+
+  // Null, and noted as missing, when there is none.
+  static const Sprite* Find(std::string_view address);
+  static const Sprite* Find(std::string_view atlas, std::string_view name);
+
+  // Reads an atlas ahead of its first use, and answers whether it exists.
+  static bool Load(std::string_view atlas);
+
+ private:
+  struct Atlas;
+
+  const Atlas& Open(std::string_view name);
+
+  std::map<std::string, std::unique_ptr<Atlas>, std::less<>> _atlases;
+};
+
+}  // namespace qb
