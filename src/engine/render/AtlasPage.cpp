@@ -26,7 +26,8 @@ Bitmap Halve(const Bitmap& full) {
       const Pixel a = full.At(2 * x, 2 * y), b = full.At(right, 2 * y);
       const Pixel c = full.At(2 * x, below), d = full.At(right, below);
       const auto mean = [&](std::uint8_t Pixel::* channel) {
-        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) /
+                                         4);
       };
       half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
     }

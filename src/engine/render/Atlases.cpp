@@ -25,7 +25,8 @@ void ReadSpriteShape(Fields& fields, float scale, Sprite& sprite) {
   const Vec2 size = RequirePair(fields, "w", "h");
   const Vec2 pivot = RequirePair(fields, "pivotX", "pivotY");
   sprite.texels = {corner, corner + size};
-  sprite.bounds = {Vec2(-pivot.x, pivot.y - size.y) / scale, Vec2(size.x - pivot.x, pivot.y) / scale};
+  sprite.bounds = {Vec2(-pivot.x, pivot.y - size.y) / scale,
+                   Vec2(size.x - pivot.x, pivot.y) / scale};
 
   if (std::vector<float> slice; fields.Read("slice", slice)) {
     if (slice.size() != 4) fields.Fail("needs four numbers for slice");
@@ -87,7 +88,8 @@ const Atlases::Atlas& Atlases::Open(std::string_view name) {
   atlas->name = name;
   const std::string file = fmt::format("Atlas/{}.xml", name);
   if (const std::optional<std::string> xml = AssetLoader::Instance()->ReadBytes(file)) {
-    Fields::ReadElement(Element::Parse(*xml, file), [&](Fields& fields) { atlas->ReadFields(fields); });
+    Fields::ReadElement(Element::Parse(*xml, file),
+                        [&](Fields& fields) { atlas->ReadFields(fields); });
   }
   return *_atlases.emplace(name, std::move(atlas)).first->second;
 }

@@ -92,7 +92,8 @@ void DrawList::AddRect(const Affine& toWorld, const Rect& area, Color color) {
   AddPatch(PaintFor(nullptr, color, 1), _worldToPixels * toWorld, area, kWholeSprite);
 }
 
-void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& area, Color tint) {
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& area,
+                         Color tint) {
   const Affine toPixels = _worldToPixels * toWorld;
   if (!toPixels.Bounds(area).Overlaps(VisibleArea())) return;
   const float magnification = Magnification(toPixels, area.Size() / sprite.texels.Size());
@@ -180,12 +181,14 @@ void DrawList::AddGlyphs(const TextLayout& layout, const Affine& toPixels, float
   for (const PlacedGlyph& placed : layout.glyphs) {
     // Whole pixels are counted from the text's origin, so that a moving text keeps its spacing.
     const Vec2 offset = toPixels.Direction(placed.position);
-    const GlyphCache::Glyph& glyph = _glyphs.Find(placed.id, pixelSize, outline,
-                                                  isPixelOnPixel ? glm::fract(offset.x) : 0);
+    const GlyphCache::Glyph& glyph =
+        _glyphs.Find(placed.id, pixelSize, outline, isPixelOnPixel ? glm::fract(offset.x) : 0);
     if (!glyph.texture) continue;
     const Affine texelsToPixels =
         isPixelOnPixel
-            ? Affine{{1, 0}, {0, -1}, glm::round(toPixels.origin) + Vec2(std::floor(offset.x), std::round(offset.y))}
+            ? Affine{{1, 0},
+                     {0, -1},
+                     glm::round(toPixels.origin) + Vec2(std::floor(offset.x), std::round(offset.y))}
             : toPixels * Affine{{unitsPerTexel, 0}, {0, unitsPerTexel}, placed.position};
     const Color tint =
         placed.color && !isOutline ? placed.color->WithAlpha(placed.color->a * color.a) : color;

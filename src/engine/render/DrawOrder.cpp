@@ -39,7 +39,8 @@ void GatherEntries(const Node& node, std::vector<SortEntry>& entries) {
   if (!group) return;
 
   SortEntry whole(*group, nullptr);
-  whole.members.assign(std::move_iterator(entries.begin() + first), std::move_iterator(entries.end()));
+  whole.members.assign(std::move_iterator(entries.begin() + first),
+                       std::move_iterator(entries.end()));
   entries.erase(entries.begin() + first, entries.end());
   entries.push_back(std::move(whole));
 }

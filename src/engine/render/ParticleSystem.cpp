@@ -92,7 +92,8 @@ void ParticleSystem::ReadFields(Fields& fields) {
   if (_count > 0 && _sprites.empty()) fields.Fail("needs sprites");
   if (_loop && _duration <= 0) fields.Fail("needs a duration to loop");
   if (_lifetime.x <= 0 || _lifetime.y < _lifetime.x) fields.Fail("needs a rising lifetime above 0");
-  if (_colors.empty() || _sizeCurve.empty() || _alphaCurve.empty()) fields.Fail("has an empty list");
+  if (_colors.empty() || _sizeCurve.empty() || _alphaCurve.empty())
+    fields.Fail("has an empty list");
 }
 
 void ParticleSystem::OnEnable() {

@@ -22,7 +22,8 @@ const GlyphCache::Glyph& GlyphCache::Find(GlyphId id, float size, float outline,
   if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
 
   const auto rounded = [&](float length) { return static_cast<float>(grains(length)) * kGrain; };
-  return _glyphs[key] = Store(_fonts.Rasterize(id, rounded(size), rounded(outline), rounded(shift)));
+  return _glyphs[key] =
+             Store(_fonts.Rasterize(id, rounded(size), rounded(outline), rounded(shift)));
 }
 
 void GlyphCache::Trim() {

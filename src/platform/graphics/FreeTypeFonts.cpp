@@ -24,7 +24,8 @@ struct FaceFile {
 };
 
 // content/CMakeLists.txt finds the files and gives them these names.
-constexpr FaceFile kFaceFiles[] = {{"Latin", 1, 0}, {"Thai", 1.05f, 0}, {"EastAsian", 0.96f, 0.022f}};
+constexpr FaceFile kFaceFiles[] = {
+    {"Latin", 1, 0}, {"Thai", 1.05f, 0}, {"EastAsian", 0.96f, 0.022f}};
 
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
@@ -142,7 +143,8 @@ GlyphImage FreeTypeFonts::Rasterize(GlyphId id, float size, float outline, float
   if (FT_Get_Glyph(outlines->glyph, &glyph) != 0) return {};
   if (outline > 0) {
     FT_Stroker stroker = _libraries->stroker.get();
-    FT_Stroker_Set(stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
   }
   const bool isDrawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;

@@ -10,7 +10,8 @@
 namespace qb {
 namespace {
 
-using OwnedSurface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using OwnedSurface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 }  // namespace
 
