@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace qb {
+
+struct CloudRecord {
+  std::string userid;
+  std::string date;
+  std::string gamedata;
+};
+
+// The last save of every player, in one SQLite file that only its owner can read. Safe to use from
+// several threads. Whatever SQLite refuses throws FatalError, whose message holds no user id.
+class SaveDatabase {
+ public:
+  explicit SaveDatabase(const std::string& path);
+
+  void Put(const CloudRecord& record);
+  std::optional<CloudRecord> Find(const std::string& userid);
+
+ private:
+  std::mutex _mutex;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+}  // namespace qb
