@@ -1,0 +1,76 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/MainQueue.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/text/Typesetter.h"
+
+namespace qb {
+
+struct Engine::Systems {
+  Systems(const Platform& platform, std::uint64_t seed)
+      : random(seed), assets(platform.assetsDir), typesetter(platform.fonts) {}
+
+  Log log;
+  Random random;
+  AssetLoader assets;
+  Input input;
+  Typesetter typesetter;
+  // Last, so that its components go while the systems are still there.
+  Scene scene;
+};
+
+Engine::Engine(const Platform& platform, std::uint64_t seed)
+    : _platform(platform), _systems(std::make_unique<Systems>(platform, seed)) {}
+
+Engine::~Engine() = default;
+
+template <class Work>
+void Engine::Transact(Work work) {
+  try {
+    work();
+  } catch (...) {
+    Store().Rollback();
+    throw;
+  }
+  Store().Commit();
+}
+
+void Engine::Step() {
+  Transact([this] { RunFrame(); });
+}
+
+// Input, completions, physics, the components and their routines, tweens, animators and particles,
+// the end of the frame, and layout.
+void Engine::RunFrame() {
+  Systems& systems = *_systems;
+  systems.scene.BeginFrame();
+  systems.input.Step();
+
+  _platform.mainQueue.Drain();
+  systems.assets.Step();
+
+  systems.scene.Update();
+
+  systems.scene.EndFrame();
+}
+
+void Engine::Draw(Renderer&) {}
+
+void Engine::SetPaused(bool isPaused) {
+  if (std::exchange(_isPaused, isPaused) == isPaused) return;
+  Transact([&] { onPause.Raise(isPaused); });
+  if (isPaused) Store().Flush();
+}
+
+void Engine::Quit() {
+  SetPaused(true);
+  Transact([this] { onQuit.Raise(); });
+  Store().Flush();
+}
+
+}  // namespace qb
