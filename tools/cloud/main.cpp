@@ -18,8 +18,8 @@ constexpr size_t kMaxRequestSize = 2 << 20;
 constexpr const char* kJsonType = "application/json";
 
 // Reads the body piece by piece, since a chunked one announces no length to refuse it by.
-void Handle(CloudFunctions& functions, const httplib::Request& request,
-            httplib::Response& response, const httplib::ContentReader& read) {
+void Handle(CloudFunctions& functions, const httplib::Request& request, httplib::Response& response,
+            const httplib::ContentReader& read) {
   std::string body;
   const bool isWhole =
       !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {

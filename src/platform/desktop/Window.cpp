@@ -52,9 +52,9 @@ glm::ivec2 FirstSize() {
 Window::Window() {
   StartVideo();
   const glm::ivec2 size = FirstSize();
-  _window = SDL_CreateWindow("Quillbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _window =
+      SDL_CreateWindow("Quillbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_window) {
     const std::string cause = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
