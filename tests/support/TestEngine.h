@@ -58,7 +58,7 @@ class TestEngine {
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
-      clock.Advance(1.0 / 60);
+      clock.Advance(1.0 / kFramesPerSecond);
       engine.Step();
     }
   }

@@ -10,8 +10,9 @@ namespace qb {
 
 class RoutineRun;
 
-// Logic advances in frames of this many seconds, whatever the display does.
-inline constexpr float kFrameTime = 1.0f / 60;
+// Logic advances in fixed frames, whatever the display does.
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr float kFrameTime = 1.0f / kFramesPerSecond;
 
 // A member function that can wait. Start it with Component::StartRoutine, or co_await it from
 // another routine, which then goes on in the frame in which it ends. It takes its parameters by

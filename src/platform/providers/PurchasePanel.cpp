@@ -1,0 +1,38 @@
+#include "platform/providers/PurchasePanel.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "services/providers/StoreProvider.h"
+
+namespace qb {
+
+QB_COMPONENT(PurchasePanel);
+
+void PurchasePanel::Ask(const StoreProduct&, OnAnswer onAnswer) {
+  Node* node = Instantiate("Templates/Local/PurchasePanel", Scene::Instance()->Root());
+  if (!node) return onAnswer(false);
+  auto* panel = node->GetComponent<PurchasePanel>();
+  panel->_onAnswer = std::move(onAnswer);
+}
+
+void PurchasePanel::ReadFields(Fields&) {}
+
+bool PurchasePanel::Receive(std::string_view message, std::string_view) {
+  if (message != "Buy" && message != "Cancel") return false;
+  Answer(message == "Buy");
+  return true;
+}
+
+void PurchasePanel::Update() {
+  if (Input::Instance()->IsBackPressed()) Answer(false);
+}
+
+void PurchasePanel::Answer(bool isPaid) {
+  GetNode().Destroy();
+  if (const OnAnswer onAnswer = std::exchange(_onAnswer, nullptr)) onAnswer(isPaid);
+}
+
+}  // namespace qb
