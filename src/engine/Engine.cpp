@@ -5,21 +5,21 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MainQueue.h"
+#include "engine/render/Drawing.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/text/Typesetter.h"
 
 namespace qb {
 
 struct Engine::Systems {
   Systems(const Platform& platform, std::uint64_t seed)
-      : random(seed), assets(platform.assetsDir), typesetter(platform.fonts) {}
+      : random(seed), assets(platform.assetsDir), drawing(platform.fonts) {}
 
   Log log;
   Random random;
   AssetLoader assets;
   Input input;
-  Typesetter typesetter;
+  Drawing drawing;
   // Last, so that its components go while the systems are still there.
   Scene scene;
 };
@@ -59,7 +59,7 @@ void Engine::RunFrame() {
   systems.scene.EndFrame();
 }
 
-void Engine::Draw(Renderer&) {}
+void Engine::Draw(Renderer& renderer) { _systems->drawing.Draw(renderer); }
 
 void Engine::SetPaused(bool isPaused) {
   if (std::exchange(_isPaused, isPaused) == isPaused) return;

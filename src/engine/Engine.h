@@ -23,7 +23,8 @@ class Engine : public Singleton<Engine> {
   // Runs one frame of kFrameTime seconds, and stores what it wrote in one transaction. A frame that
   // throws stores nothing.
   void Step();
-  // Draws the scene as it stands; the caller presents the picture.
+  // Draws the scene as it stands; the caller presents the picture. The renderer is the same one
+  // every time, and outlives the engine.
   void Draw(Renderer& renderer);
 
   // The application goes to the background, where no frames run, or comes back.

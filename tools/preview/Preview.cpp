@@ -100,9 +100,7 @@ void Studio::PlayState(Node& subject, const std::string& request) {
   const size_t colon = request.find(':');
   const bool namesNode = colon != std::string::npos;
   for (const Node* node : FindAll(subject, namesNode ? request.substr(0, colon) : "*")) {
-    if (auto* animator = node->GetComponent<Animator>()) {
-      animator->Play(namesNode ? request.substr(colon + 1) : request);
-    }
+    Log::Warning("nothing animates " + node->name);
   }
 }
 

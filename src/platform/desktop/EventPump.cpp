@@ -46,9 +46,7 @@ void EventPump::LiftAllFingers(Input& input) {
 
 void EventPump::Handle(const SDL_Event& event, Input& input) {
   switch (event.type) {
-    case SDL_QUIT:
-      _wasClosed = true;
-      return;
+    case SDL_QUIT: _wasClosed = true; return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -62,14 +60,10 @@ void EventPump::Handle(const SDL_Event& event, Input& input) {
       return Touch(PhaseOf(event.type), kMouseId, {event.button.x, event.button.y}, input);
     case SDL_MOUSEMOTION:
       return Touch(TouchPhase::Move, kMouseId, {event.motion.x, event.motion.y}, input);
-    case SDL_MOUSEWHEEL:
-      return input.PostWheel(event.wheel.preciseY);
-    case SDL_TEXTINPUT:
-      return input.PostText(event.text.text);
-    case SDL_KEYDOWN:
-      return HandleKey(event, input);
-    default:
-      return;
+    case SDL_MOUSEWHEEL: return input.PostWheel(event.wheel.preciseY);
+    case SDL_TEXTINPUT: return input.PostText(event.text.text);
+    case SDL_KEYDOWN: return HandleKey(event, input);
+    default: return;
   }
 }
 
