@@ -8,6 +8,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace qb {
 
@@ -20,6 +21,7 @@ struct Engine::Systems {
   AssetLoader assets;
   Input input;
   Drawing drawing;
+  CanvasSystem canvases;
   // Last, so that its components go while the systems are still there.
   Scene scene;
 };
@@ -50,6 +52,7 @@ void Engine::RunFrame() {
   Systems& systems = *_systems;
   systems.scene.BeginFrame();
   systems.input.Step();
+  systems.canvases.DeliverInput();
 
   _platform.mainQueue.Drain();
   systems.assets.Step();
@@ -57,6 +60,7 @@ void Engine::RunFrame() {
   systems.scene.Update();
 
   systems.scene.EndFrame();
+  systems.canvases.LayOut();
 }
 
 void Engine::Draw(Renderer& renderer) { _systems->drawing.Draw(renderer); }

@@ -27,6 +27,9 @@ struct Rect {
   bool Overlaps(const Rect& other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
   }
+  bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+  // Empty when they don't overlap.
+  Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -25,6 +25,7 @@ class DrawList {
 
   // Sets the size of the picture, and where the world lies on the screen.
   void SetView(Vec2 pictureSize, const Affine& worldToScreen);
+  Vec2 PictureSize() const { return _clips.front().max; }
   bool IsVisible(const Affine& toWorld, const Rect& area) const;
 
   // Keeps what follows inside the upright box around an area, and inside the clips before it.
