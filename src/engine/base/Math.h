@@ -29,7 +29,9 @@ struct Rect {
   }
   bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
   // Empty when they don't overlap.
-  Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  Rect Intersection(const Rect& other) const {
+    return {glm::max(min, other.min), glm::min(max, other.max)};
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -52,7 +52,9 @@ void DrawBranch(const Node& node, const BranchState& outer, DrawList& list) {
   if (isClipped) list.PopClip();
 }
 
-BranchState WholeScreen() { return {.clip = CanvasView().Inverse().Bounds({Vec2(0), kScreenSize})}; }
+BranchState WholeScreen() {
+  return {.clip = CanvasView().Inverse().Bounds({Vec2(0), kScreenSize})};
+}
 
 }  // namespace
 

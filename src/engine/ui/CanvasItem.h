@@ -43,7 +43,9 @@ class CanvasGroup : public CanvasItem, public Animatable {
  public:
   void ReadFields(Fields& fields) override;
   void Restrict(BranchState& state) const override;
-  float* AnimatedNumber(std::string_view name) override { return name == "opacity" ? &alpha : nullptr; }
+  float* AnimatedNumber(std::string_view name) override {
+    return name == "opacity" ? &alpha : nullptr;
+  }
 
   float alpha = 1;
   bool takesTouches = true;

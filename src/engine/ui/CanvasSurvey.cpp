@@ -64,7 +64,8 @@ CanvasSurvey CanvasSurvey::Take() {
       survey.texts.push_back(Plain(*text));
       if (!text->Layout().fits) survey.clipped.push_back(Plain(*text));
     }
-    if (const auto* control = dynamic_cast<Control*>(placed.item); control && control->interactable) {
+    if (const auto* control = dynamic_cast<Control*>(placed.item);
+        control && control->interactable) {
       if (const std::optional<Rect> part = FindFreePart(items, placed)) {
         survey.buttons.push_back({node.name, LabelOf(node), *part});
       }

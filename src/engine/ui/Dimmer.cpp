@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Sprite.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 
@@ -19,10 +19,10 @@ std::vector<Rect> CutOut(const std::vector<Rect>& pieces, const Rect& hole) {
       continue;
     }
     const Rect cut = piece.Intersection(hole);
-    for (const Rect& side : {Rect{piece.min, {piece.max.x, cut.min.y}},
-                             Rect{{piece.min.x, cut.max.y}, piece.max},
-                             Rect{{piece.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
-                             Rect{{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}}) {
+    for (const Rect& side :
+         {Rect{piece.min, {piece.max.x, cut.min.y}}, Rect{{piece.min.x, cut.max.y}, piece.max},
+          Rect{{piece.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+          Rect{{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}}) {
       if (!side.IsEmpty()) rest.push_back(side);
     }
   }

@@ -17,7 +17,9 @@ class Image : public Graphic {
   void ReadFields(Fields& fields) override;
   void Draw(DrawList& list, float opacity) override;
   const Sprite** AnimatedSprite() override { return &sprite; }
-  float* AnimatedNumber(std::string_view name) override { return name == "fill" ? &fillAmount : nullptr; }
+  float* AnimatedNumber(std::string_view name) override {
+    return name == "fill" ? &fillAmount : nullptr;
+  }
 
   // Without one the image shows nothing, unless it is solid.
   const Sprite* sprite = nullptr;

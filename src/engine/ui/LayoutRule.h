@@ -21,7 +21,9 @@ class LayoutRule : public Component {
   virtual bool Apply() = 0;
 
  protected:
-  bool Fits(int axis) const { return _fit == Fit::Both || _fit == (axis == 0 ? Fit::Width : Fit::Height); }
+  bool Fits(int axis) const {
+    return _fit == Fit::Both || _fit == (axis == 0 ? Fit::Width : Fit::Height);
+  }
   // The node's size, without working out where it is in the world unless that can't be helped.
   Vec2 OwnSize() const;
   // Gives the node this size along the sides that fit; answers whether that changed it.

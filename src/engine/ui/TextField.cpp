@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
-#include "engine/base/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 

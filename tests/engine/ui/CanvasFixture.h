@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
 #include <string>
 
 #include "engine/input/Input.h"
@@ -23,7 +24,9 @@ class CanvasFixture : public testing::Test, public TestEngine, public Tracked {
 
   static Node& Named(std::string_view name) { return *Scene::Instance()->Find(name); }
   template <class T>
-  static T& Get(std::string_view name) { return *Named(name).GetComponent<T>(); }
+  static T& Get(std::string_view name) {
+    return *Named(name).GetComponent<T>();
+  }
   static Vec2 MiddleOf(std::string_view name) {
     return glm::round(CanvasView().Point(Named(name).WorldRect().Center()) - kScreenSize / 2.0f);
   }

@@ -121,7 +121,8 @@ TEST_F(Controls, ScrollViewTakesOverDragsGlidesAndSpringsBack) {
 }
 
 TEST_F(Controls, ToggleSliderAndDropdownFollowTheFinger) {
-  Build(R"(<Node name="T" position="0 400" size="100"><Toggle onObject="On"/><Node name="On"/></Node>
+  Build(
+      R"(<Node name="T" position="0 400" size="100"><Toggle onObject="On"/><Node name="On"/></Node>
            <Node name="S" position="0 200" size="400 50"><Slider fill="."/><Image/></Node>
            <Node name="D" size="200 50">
              <Dropdown options="a b c" caption="." list="List" item="Item"/><Text/>
