@@ -79,7 +79,7 @@ const Sprite* Atlases::Find(std::string_view atlas, std::string_view name) {
   return nullptr;
 }
 
-bool Atlases::Load(std::string_view atlas) { return !Instance()->Open(atlas).pages.empty(); }
+void Atlases::Load(std::string_view atlas) { Instance()->Open(atlas); }
 
 const Atlases::Atlas& Atlases::Open(std::string_view name) {
   if (const auto found = _atlases.find(name); found != _atlases.end()) return *found->second;

@@ -20,8 +20,8 @@ class Atlases : public Singleton<Atlases> {
   static const Sprite* Find(std::string_view address);
   static const Sprite* Find(std::string_view atlas, std::string_view name);
 
-  // Reads an atlas ahead of its first use, and answers whether it exists.
-  static bool Load(std::string_view atlas);
+  // Reads an atlas ahead of its first use.
+  static void Load(std::string_view atlas);
 
  private:
   struct Atlas;

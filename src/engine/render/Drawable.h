@@ -26,8 +26,8 @@ class Drawable : public Sortable {
   // Called once a picture, and never in a game that nobody watches: it must not change the game.
   virtual void Draw(DrawList& list) = 0;
 
-  // Whether its world coordinates are screen points. Such things ignore the camera, cover the
-  // whole world, and stay sharp at a reduced resolution.
+  // Whether it draws in screen points. Such things ignore the camera, cover the whole world, and
+  // stay sharp at a reduced resolution.
   virtual bool IsInScreenSpace() const { return false; }
   // Whether Draw sees to everything below its node, other drawables included.
   virtual bool DrawsChildren() const { return false; }

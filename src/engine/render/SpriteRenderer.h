@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/animation/Animatable.h"
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/render/Drawable.h"
@@ -14,10 +15,12 @@ namespace qb {
 QB_ENUM(SpriteDrawMode, Simple, Sliced, Tiled, Fill);
 
 // Shows a sprite in the world, with its pivot on the node.
-class SpriteRenderer : public Drawable {
+class SpriteRenderer : public Drawable, public Animatable {
  public:
   void ReadFields(Fields& fields) override;
   void Draw(DrawList& list) override;
+  Color* AnimatedColor() override { return &color; }
+  const Sprite** AnimatedSprite() override { return &sprite; }
 
   // What it covers in its node's space, before mirroring.
   Rect LocalBounds() const;
