@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Singleton.h"
+#include "engine/tween/Ease.h"
 #include "tables/CostumeType.h"
 #include "tables/GoodsType.h"
 
@@ -37,6 +38,9 @@ class GameConfig : public Singleton<GameConfig> {
   // The batch of bills that a facility hands over grows by this much at every tick, up to the cap.
   static constexpr float AddStackCount = 0.1f;
   static constexpr int AddMaxStackCount = 30;
+
+  // How a product flies onto a stack.
+  static constexpr Ease StackEase = Ease::Unset;
 
   // Depth per unit of height, and per room.
   static constexpr float ZPerXYPos = 1;

@@ -74,7 +74,7 @@ class GameUtil {
   // Sorts pointers or Refs to components, the nearest to the target first.
   template <class Handle>
   static void ShuffleByDistance(std::vector<Handle>& list, const Node& target) {
-    std::stable_sort(list.begin(), list.end(), [&](const Handle& a, const Handle& b) {
+    std::sort(list.begin(), list.end(), [&](const Handle& a, const Handle& b) {
       return Distance(*a, target) < Distance(*b, target);
     });
   }

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/base/Bytes.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
@@ -40,10 +41,7 @@ void TableReader::Fail(std::string_view cause) const {
 
 std::uint32_t TableReader::ReadUnsigned(std::size_t width) {
   if (_rest.size() < width) Fail("the file ends too early");
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < width; ++i) {
-    value |= std::uint32_t{static_cast<unsigned char>(_rest[i])} << (8 * i);
-  }
+  const std::uint32_t value = FromLittleEndian(_rest.substr(0, width));
   _rest.remove_prefix(width);
   return value;
 }

@@ -5,16 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Bytes.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "tables/TableReader.h"
 
 namespace qb {
-
-void AppendLittleEndian(std::string& bytes, std::uint32_t value, int width) {
-  for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
-}
 
 RowEncoder::RowEncoder(const CsvFile& file, const CsvRow& row) : _file(file) {
   for (std::size_t i = 0; i < row.size(); ++i) {

@@ -8,9 +8,6 @@
 
 namespace qb {
 
-// Appends the low bytes of a number, the least first.
-void AppendLittleEndian(std::string& bytes, std::uint32_t value, int width);
-
 // Turns the cells of one row into the bytes of a table file, as a record shows it its columns. A
 // column without a cell, or with an empty one, is zero. Throws ContentError.
 class RowEncoder : public ColumnVisitor {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/Bytes.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Files.h"
 #include "tables/TableManager.h"

@@ -1,18 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "engine/assets/AssetLoader.h"
+#include "engine/base/Bytes.h"
 #include "engine/base/Log.h"
 
 namespace qb {
 namespace {
 
 std::uint32_t WordAt(std::string_view bytes, std::size_t offset) {
-  std::uint32_t word = 0;
-  if (offset + sizeof(word) <= bytes.size()) std::memcpy(&word, &bytes[offset], sizeof(word));
-  return word;
+  return offset < bytes.size() ? FromLittleEndian(bytes.substr(offset, 4)) : 0;
 }
 
 // A WAV file is a 12-byte header and then chunks, each a name, a size and an even number of bytes.

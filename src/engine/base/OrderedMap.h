@@ -12,7 +12,8 @@ namespace qb {
 template <class Key, class Value>
 class OrderedMap {
  public:
-  using Entry = std::pair<Key, Value>;
+  using value_type = std::pair<Key, Value>;
+  using const_iterator = typename std::vector<value_type>::const_iterator;
 
   // Null when the key is not there.
   const Value* Find(const Key& key) const {
@@ -35,11 +36,11 @@ class OrderedMap {
 
   bool empty() const { return _entries.empty(); }
   std::size_t size() const { return _entries.size(); }
-  auto begin() const { return _entries.begin(); }
-  auto end() const { return _entries.end(); }
+  const_iterator begin() const { return _entries.begin(); }
+  const_iterator end() const { return _entries.end(); }
 
  private:
-  std::vector<Entry> _entries;
+  std::vector<value_type> _entries;
   std::map<Key, std::size_t> _places;
 };
 
