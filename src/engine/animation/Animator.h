@@ -42,9 +42,9 @@ class Animator : public Component {
   friend class Animators;
 
   void Step();
+  void PoseForPicture();
   void Pose();
   void Enter(std::string_view state, float fadeSeconds, bool mayRestart);
-  void FollowBools();
   bool HasLayer(int layer) const;
   void NoteMissing(std::string_view kind, std::string_view name) const;
 

@@ -39,7 +39,7 @@ class NavMesh {
     void operator()(dtNavMeshQuery* query) const;
   };
 
-  bool IsInSight(const Place& from, Vec2 to) const;
+  bool IsInSight(Vec2 from, Vec2 to) const;
 
   std::unique_ptr<dtNavMesh, Free> _mesh;
   std::unique_ptr<dtNavMeshQuery, Free> _query;
