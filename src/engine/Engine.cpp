@@ -1,13 +1,17 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animators.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/MainQueue.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasSystem.h"
 
 namespace qb {
@@ -22,6 +26,10 @@ struct Engine::Systems {
   Input input;
   Drawing drawing;
   CanvasSystem canvases;
+  Physics physics;
+  Navigation navigation;
+  Tweens tweens;
+  Animators animators;
   // Last, so that its components go while the systems are still there.
   Scene scene;
 };
@@ -46,7 +54,7 @@ void Engine::Step() {
   Transact([this] { RunFrame(); });
 }
 
-// Input, completions, physics, the components and their routines, tweens, animators and particles,
+// Input, completions, physics, the components and their routines, agents, tweens, animators,
 // the end of the frame, and layout.
 void Engine::RunFrame() {
   Systems& systems = *_systems;
@@ -57,13 +65,20 @@ void Engine::RunFrame() {
   _platform.mainQueue.Drain();
   systems.assets.Step();
 
+  systems.physics.Step();
   systems.scene.Update();
+  systems.navigation.Step();
+  systems.tweens.Step();
+  systems.animators.Step();
 
   systems.scene.EndFrame();
   systems.canvases.LayOut();
 }
 
-void Engine::Draw(Renderer& renderer) { _systems->drawing.Draw(renderer); }
+void Engine::Draw(Renderer& renderer) {
+  _systems->animators.Pose();
+  _systems->drawing.Draw(renderer);
+}
 
 void Engine::SetPaused(bool isPaused) {
   if (std::exchange(_isPaused, isPaused) == isPaused) return;

@@ -4,6 +4,17 @@
 
 namespace qb {
 
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+Rect BoundsOf(const std::vector<Vec2>& points) {
+  Rect bounds{points.front(), points.front()};
+  for (const Vec2 point : points)
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  return bounds;
+}
+
 Affine Affine::Inverse() const {
   const float determinant = xAxis.x * yAxis.y - yAxis.x * xAxis.y;
   if (std::abs(determinant) < 1e-20f) return {Vec2(0), Vec2(0), Vec2(0)};

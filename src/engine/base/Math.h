@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace qb {
 
@@ -34,6 +36,11 @@ struct Rect {
   }
   bool operator==(const Rect&) const = default;
 };
+
+// Anticlockwise from the bottom left.
+std::array<Vec2, 4> CornersOf(const Rect& rect);
+// The smallest upright rectangle around at least one point.
+Rect BoundsOf(const std::vector<Vec2>& points);
 
 // A map of the plane that keeps lines straight, given by where it takes the axes and the origin.
 struct Affine {

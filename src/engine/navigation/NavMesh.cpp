@@ -51,7 +51,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const FloorPlan& plan) {
 
 NavMesh::Place NavMesh::Nearest(Vec2 point) const {
   const Vec3 center = ToDetour(point);
-  // The search is for whatever touches a box, so only a find within reach is sure to be the nearest.
+  // The search is for whatever touches a box, so only a find within reach is sure to be the
+  // nearest.
   Place place;
   for (const float reach : {0.5f, 4.0f, 1000.0f}) {
     const Vec3 extents{reach};

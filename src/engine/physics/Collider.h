@@ -7,6 +7,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
 
 namespace qb {
@@ -14,13 +15,6 @@ namespace qb {
 // Who notices whom. The Player touches an Area, a Walker and a Doorway; a Walker also touches a
 // Doorway. No other pair is ever tested, and a Target is only found by point queries.
 QB_ENUM(ColliderLayer, Area, Player, Walker, Doorway, Target);
-
-// The convex hull of some points, grown by a radius.
-struct ColliderShape {
-  std::vector<Vec2> points;
-  float radius = 0;
-  Rect bounds;
-};
 
 // A convex area in its node's own space, which is the floor when the node is flat. It reports the
 // colliders that overlap it; or, when it is no trigger, it is a barrier to the Player layer.

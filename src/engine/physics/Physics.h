@@ -41,7 +41,9 @@ class Physics : public Singleton<Physics> {
 
   std::array<LiveList<Collider>, 5> _layers;
   std::vector<Contact> _contacts;
+  // What this step has found.
   std::vector<Contact> _overlaps;
+  std::vector<Contact> _barriers;
 };
 
 }  // namespace qb

@@ -118,6 +118,15 @@ void Fields::ReadElement(const Element& element, const Reader& reader, NodeScope
   fields.RejectLeftovers();
 }
 
+std::vector<std::reference_wrapper<const Attribute>> Fields::TakeRest() {
+  std::vector<std::reference_wrapper<const Attribute>> rest;
+  for (size_t i = 0; i < _element.attributes.size(); ++i) {
+    if (!_isAttributeRead[i]) rest.emplace_back(_element.attributes[i]);
+    _isAttributeRead[i] = true;
+  }
+  return rest;
+}
+
 void Fields::ForEach(std::string_view name, const Reader& reader) {
   for (size_t i = 0; i < _element.children.size(); ++i) {
     if (_element.children[i].name != name) continue;

@@ -112,6 +112,10 @@ class Fields {
     if (!Read(name, value)) Fail("needs the attribute " + std::string(name));
   }
 
+  // The attributes that nothing has read so far, for a reader to which any name means something.
+  std::vector<std::reference_wrapper<const Attribute>> TakeRest();
+  const Element& Source() const { return _element; }
+
   // Reads each child element of that name, in order.
   void ForEach(std::string_view name, const Reader& reader);
 
