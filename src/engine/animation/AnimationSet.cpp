@@ -202,11 +202,11 @@ class LayerReader {
       const float span = spans > 0 ? state.length / static_cast<float>(spans) : 0;
       for (size_t i = 0; i <= spans; ++i) track.keys[i].time = span * static_cast<float>(i);
     }
-    for (AnimationEvent& event : state.events) {
-      if (event.time < 0) event.time = state.length;
+    for (auto event = state.events.begin(); event != state.events.end(); ++event) {
+      if (event->time < 0) event->time = state.length;
+      const auto isLater = [&](const AnimationEvent& other) { return other.time > event->time; };
+      std::rotate(std::find_if(state.events.begin(), event, isLater), event, std::next(event));
     }
-    std::stable_sort(state.events.begin(), state.events.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
   }
 
   AnimationSet& _set;

@@ -23,10 +23,6 @@ Pixel Premultiplied(Color color) {
           toByte(color.a)};
 }
 
-Quad CornersOf(const Rect& rect) {
-  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
-}
-
 Quad MapQuad(const Affine& map, const Quad& quad) {
   return {map.Point(quad[0]), map.Point(quad[1]), map.Point(quad[2]), map.Point(quad[3])};
 }
