@@ -191,9 +191,13 @@ bool SqliteStore::Write(const Batch& batch) {
       _database->Run("INSERT OR IGNORE INTO damaged VALUES(?, ?)", {key, value});
     }
     for (const auto& [key, value] : batch.values) {
-      _database->Run(
+      if (value) {
+        _database->Run(
           "INSERT INTO kv VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-          {key, value});
+          {key, *value});
+      } else {
+        _database->Run("DELETE FROM kv WHERE key = ?", {key});
+      }
     }
     _database->Run("COMMIT");
   } catch (const SqliteError& error) {

@@ -90,12 +90,14 @@ TEST_F(SqliteStoreTest, OnlyWholeFramesReachTheFile) {
     EXPECT_THAT(Stored(), ElementsAre("money=5", "table="));
 
     store.Set(awkward, awkward);
+    store.Delete("table");
     EXPECT_TRUE(store.Flush());
     store.Set("money", "0");
   }
   const SqliteStore store(folder);
   EXPECT_EQ(store.Get("money"), "5");
   EXPECT_EQ(store.Get(awkward), awkward);
+  EXPECT_EQ(store.Get("table", "gone"), "gone");
   EXPECT_THAT(said, ElementsAre());
 }
 

@@ -16,7 +16,7 @@ void KeyValueStore::Set(std::string_view key, std::string value) {
 
 std::string KeyValueStore::Get(std::string_view key, std::string_view fallback) const {
   if (const auto fresh = _frame.values.find(key); fresh != _frame.values.end()) {
-    return fresh->second;
+    return fresh->second ? *fresh->second : std::string(fallback);
   }
   const auto held = _committed.find(key);
   return _frame.deletesAll || held == _committed.end() ? std::string(fallback) : held->second;
@@ -24,11 +24,21 @@ std::string KeyValueStore::Get(std::string_view key, std::string_view fallback) 
 
 std::vector<std::string> KeyValueStore::Keys() const {
   std::set<std::string> keys;
-  for (const auto& [key, value] : _frame.values) keys.insert(key);
   if (!_frame.deletesAll) {
     for (const auto& [key, value] : _committed) keys.insert(key);
   }
+  for (const auto& [key, value] : _frame.values) {
+    if (value) {
+      keys.insert(key);
+    } else {
+      keys.erase(key);
+    }
+  }
   return {keys.begin(), keys.end()};
+}
+
+void KeyValueStore::Delete(std::string_view key) {
+  _frame.values.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void KeyValueStore::DeleteAll() { _frame = {.deletesAll = true}; }
@@ -57,9 +67,13 @@ void KeyValueStore::CloseFrame() {
     _backlog = {.deletesAll = true};
   }
   for (auto& [key, value] : _frame.values) {
-    const auto [held, isNew] = _committed.try_emplace(key);
-    if (!isNew && held->second == value) continue;
-    held->second = value;
+    if (value) {
+      const auto [held, isNew] = _committed.try_emplace(key);
+      if (!isNew && held->second == *value) continue;
+      held->second = *value;
+    } else {
+      _committed.erase(key);
+    }
     _backlog.values.insert_or_assign(key, std::move(value));
   }
   _backlog.damaged.insert(_backlog.damaged.end(), _frame.damaged.begin(), _frame.damaged.end());

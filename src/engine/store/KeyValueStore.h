@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,7 @@ class KeyValueStore {
   std::string Get(std::string_view key, std::string_view fallback = {}) const;
   // In alphabetical order.
   std::vector<std::string> Keys() const;
+  void Delete(std::string_view key);
   // Empties the side table too.
   void DeleteAll();
   // Copies the key's text to a side table, where it outlasts whatever is stored under the key next.
@@ -40,10 +42,11 @@ class KeyValueStore {
   bool Flush();
 
  protected:
-  // Changes that belong together; the deletion, if any, comes first.
+  // Changes that belong together; deleting all comes first.
   struct Batch {
     bool deletesAll = false;
-    Values values;
+    // A key without a value is deleted.
+    std::map<std::string, std::optional<std::string>, std::less<>> values;
     DamagedValues damaged;
 
     bool IsEmpty() const { return !deletesAll && values.empty() && damaged.empty(); }
