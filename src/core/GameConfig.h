@@ -30,6 +30,7 @@ class GameConfig : public Singleton<GameConfig> {
   static constexpr int PizzaFacilityIndex = 10001;
   static constexpr int CokeFacilityIndex = 10002;
   static constexpr int PackageMakerIndex = 10003;
+  static constexpr int CounterIndex = 11001;
 
   static constexpr int NPCIndex = 20001;
   static constexpr int PackageBoxCount = 1;  // products in a box

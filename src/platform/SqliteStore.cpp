@@ -193,8 +193,8 @@ bool SqliteStore::Write(const Batch& batch) {
     for (const auto& [key, value] : batch.values) {
       if (value) {
         _database->Run(
-          "INSERT INTO kv VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-          {key, *value});
+            "INSERT INTO kv VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            {key, *value});
       } else {
         _database->Run("DELETE FROM kv WHERE key = ?", {key});
       }

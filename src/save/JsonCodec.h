@@ -99,8 +99,11 @@ void DecodeValue(const Json& json, Enum& value) {
 template <SavedStruct Plain>
 Json EncodeValue(const Plain& plain) {
   Json object;
-  std::apply([&](auto... member) { (object.Append(member.first, EncodeValue(plain.*member.second)), ...); },
-             kSavedMembers<Plain>);
+  std::apply(
+      [&](auto... member) {
+        (object.Append(member.first, EncodeValue(plain.*member.second)), ...);
+      },
+      kSavedMembers<Plain>);
   return object;
 }
 

@@ -31,7 +31,9 @@ std::vector<SavedField> UserCostumeData::Fields() {
   using SaveKeys::kCostumes;
   return {
       {"_currentIDNumber", _currentIDNumber, {kCostumes, "idNumber", 1}},
-      {"costumeInventoryHistoryData", costumeInventoryHistoryData, {kCostumes, "costumeInventoryHistoryData", 4}},
+      {"costumeInventoryHistoryData",
+       costumeInventoryHistoryData,
+       {kCostumes, "costumeInventoryHistoryData", 4}},
       {"costumeInventoryData", costumeInventoryData, {kCostumes, "costumeInventoryData", 2}},
       {"equipedCostumeData", equipedCostumeData, {kCostumes, "equipedCostumeData", 3}},
   };

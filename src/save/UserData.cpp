@@ -56,9 +56,10 @@ namespace {
 
 // The keys that UserData itself stores, apart from the three of the stage list.
 constexpr std::string_view kRootKeys[] = {
-    SaveKeys::kGoods,          SaveKeys::kItems,        SaveKeys::kUpgrades,  SaveKeys::kUpgradeAds,
-    SaveKeys::kInhouseRewards, SaveKeys::kInteractions, SaveKeys::kSimpleLog, SaveKeys::kLogCount,
-    SaveKeys::kOnceOnlyLog,    SaveKeys::kStack,        SaveKeys::kShopBuffs, SaveKeys::kOfflineLevels,
+    SaveKeys::kGoods,      SaveKeys::kItems,          SaveKeys::kUpgrades,
+    SaveKeys::kUpgradeAds, SaveKeys::kInhouseRewards, SaveKeys::kInteractions,
+    SaveKeys::kSimpleLog,  SaveKeys::kLogCount,       SaveKeys::kOnceOnlyLog,
+    SaveKeys::kStack,      SaveKeys::kShopBuffs,      SaveKeys::kOfflineLevels,
     SaveKeys::kAdsCount};
 
 // Without this, "{}" would replace the player's progress with nothing, and a stage that only a

@@ -62,7 +62,7 @@ void UserSettingData::OnRestored() { userlanguage = OrDeviceLanguage(userlanguag
 
 void UserSettingData::ApplySettings() const {
   if (SoundManager* sound = SoundManager::Instance()) sound->SetSoundEnable(isSoundOn);
-  if (HapticManager* haptic = HapticManager::Instance()) haptic->SetEnable(isHaptic);
+  if (HapticManager* haptic = HapticManager::Instance()) haptic->SetHapticEnable(isHaptic);
   SaveHooks::Instance()->SetLowSpec(isLowSpec);
 }
 

@@ -34,8 +34,12 @@ std::vector<SavedField> UserShopData::Fields() {
       {"userDailyPurchaseHistory", userDailyPurchaseHistory, {kShop, "dailyPurchaseHistory", 2}},
       {"lookBookBuffHistory", lookBookBuffHistory, {kShop, "lookBookBuffHistory", 6}},
       {"stageOnlyPurchaseHistory", stageOnlyPurchaseHistory, {kShop, "stageOnlyPackage", 7}},
-      {"userCurrentStageGroupData", userCurrentStageGroupData, {kShop, "currentStageTimingPackage", 3}},
-      {"userTimingPackageRemainTimeData", userTimingPackageRemainTimeData, {kShop, "timingPackageRemainTime", 5}},
+      {"userCurrentStageGroupData",
+       userCurrentStageGroupData,
+       {kShop, "currentStageTimingPackage", 3}},
+      {"userTimingPackageRemainTimeData",
+       userTimingPackageRemainTimeData,
+       {kShop, "timingPackageRemainTime", 5}},
       {"userDisposableTimingData", userDisposableTimingData, {kShop, "disposableTimingPackage", 4}},
   };
 }
@@ -103,7 +107,8 @@ bool UserShopData::CanGroupElement(const Table_GroupElement_Data& groupElementDa
   const Table_Group_Data& group = TableManager::Group().Find(groupElementData.Group);
   switch (LimitOf(group)) {
     case GroupLimitedType::Count: return !IsPurchased(groupElementData.Index, group.LimitedCount);
-    case GroupLimitedType::Open: return !IsListed(userCurrentStageGroupData, groupElementData.Index);
+    case GroupLimitedType::Open:
+      return !IsListed(userCurrentStageGroupData, groupElementData.Index);
     case GroupLimitedType::ChooseOne: return true;
     default: return false;
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ResourcesLoader.h"
+#include "engine/render/Atlases.h"
 #include "engine/store/KeyValueStore.h"
 #include "save/GameManager.h"
 #include "save/SaveHooks.h"
@@ -22,8 +22,8 @@ inline constexpr auto kSavedMembers<UserStageData::remainMoney> =
 namespace {
 
 const Sprite* ProductIcon(int productIndex) {
-  return ResourcesLoader::GetProductSprite(
-      std::to_string(TableManager::Product().Find(productIndex).Icon));
+  return Atlases::Find("Products/" +
+                       std::to_string(TableManager::Product().Find(productIndex).Icon));
 }
 
 }  // namespace

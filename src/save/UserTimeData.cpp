@@ -9,10 +9,9 @@
 namespace qb {
 
 template <>
-inline constexpr auto kSavedMembers<UserPurchaseData> =
-    std::tuple{std::pair{"idNumber", &UserPurchaseData::idNumber},
-               std::pair{"time", &UserPurchaseData::time},
-               std::pair{"count", &UserPurchaseData::count}};
+inline constexpr auto kSavedMembers<UserPurchaseData> = std::tuple{
+    std::pair{"idNumber", &UserPurchaseData::idNumber}, std::pair{"time", &UserPurchaseData::time},
+    std::pair{"count", &UserPurchaseData::count}};
 
 void UserPurchaseData::SetCount(int change, bool add, std::int64_t endTime) {
   Increase(count, add ? change : -std::int64_t{change});
@@ -65,7 +64,8 @@ void UserTimeData::OnDayChanged() {
 }
 
 void UserTimeData::AddPurchaseHistory(const Table_Shop_Data& shopdata) {
-  const std::int64_t end = TimeHelper::GetCurrentTime() + shopdata.LimitedCoolTime * kTicksPerSecond;
+  const std::int64_t end =
+      TimeHelper::GetCurrentTime() + shopdata.LimitedCoolTime * kTicksPerSecond;
   UserPurchaseData& purchases = userPurchase[shopdata.Index];
   purchases.idNumber = shopdata.Index;
   purchases.SetCount(1, true, end);
