@@ -2,6 +2,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/HapticManager.h"
+#include "core/MakerAnimator.h"
 #include "core/SoundManager.h"
 #include "engine/base/Log.h"
 #include "tests/support/FakeAudioDevice.h"
@@ -117,6 +118,16 @@ TEST_F(Sound, PausedMusicKeepsItsPlace) {
   sound->SetBGMTime(7);
   EXPECT_FALSE(Latest().isPaused);
   EXPECT_DOUBLE_EQ(Latest().startSeconds, 0.99);
+}
+
+TEST_F(Sound, AMakersAnimationEventsSwitchItsLoop) {
+  oven->AddComponent<MakerAnimator>();
+  oven->Send("PlayLoopSFX", "SFX_Facility_DonutMaker");
+  oven->Send("PlayLoopSFX", "SFX_Facility_DonutMaker");
+  oven->Send("PlayLoopSFX", "SFX_Walk");
+  EXPECT_THAT(audio.voices, ElementsAre(Key(2)));
+  oven->Send("StopSFX");
+  EXPECT_THAT(audio.voices, ElementsAre());
 }
 
 TEST(Haptics, ThePatternYieldsToAdvertisementsAndToTheSwitch) {
