@@ -99,8 +99,10 @@ std::vector<Node*> Studio::FindAll(Node& top, const std::string& name) {
 void Studio::PlayState(Node& subject, const std::string& request) {
   const size_t colon = request.find(':');
   const bool namesNode = colon != std::string::npos;
-  for (const Node* node : FindAll(subject, namesNode ? request.substr(0, colon) : "*")) {
-    Log::Warning("nothing animates " + node->name);
+  for (Node* node : FindAll(subject, namesNode ? request.substr(0, colon) : "*")) {
+    if (Animator* animator = node->GetComponent<Animator>()) {
+      animator->Play(namesNode ? request.substr(colon + 1) : request);
+    }
   }
 }
 
