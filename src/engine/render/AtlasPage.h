@@ -14,6 +14,7 @@ class AtlasPage {
  public:
   AtlasPage(std::string path, Vec2 size) : _path(std::move(path)), _size(size) {}
 
+  const std::string& Path() const { return _path; }
   Vec2 Size() const { return _size; }
   void Add(Sprite& sprite);
 
