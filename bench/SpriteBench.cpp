@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/render/Atlases.h"
 #include "engine/render/AtlasPage.h"
+#include "engine/render/Atlases.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/Options.h"
 #include "platform/graphics/OffscreenRenderer.h"
@@ -26,7 +26,9 @@ Vec2 PlaceOf(int sprite, int frame) {
 }
 
 Pixel TintOf(int sprite) {
-  const auto channel = [&](int step) { return static_cast<std::uint8_t>(128 + sprite * step % 128); };
+  const auto channel = [&](int step) {
+    return static_cast<std::uint8_t>(128 + sprite * step % 128);
+  };
   return {channel(3), channel(5), channel(7), 255};
 }
 
@@ -54,7 +56,7 @@ class SceneSprites {
 
  private:
   Renderer& _renderer;
-  TestEngine _game{nullptr, 1, FindAssetsDir()};
+  TestEngine _game{nullptr, 1, Options::DefaultAssetsDir()};
   std::vector<Node*> _nodes;
 };
 
@@ -67,10 +69,10 @@ class BareSprites {
                                  page.height);
     SDL_UpdateTexture(_texture, nullptr, page.pixels.data(), page.Pitch());
     SDL_SetTextureBlendMode(
-        _texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                             SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                             SDL_BLENDOPERATION_ADD));
+        _texture,
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     for (int first = 0; first < 4 * kSpriteCount; first += 4) {
       for (const int corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
     }
@@ -113,7 +115,8 @@ double TimeFrame(Sprites& sprites, int frame, SDL_Renderer* sdl) {
   const SDL_Rect corner{0, 0, 1, 1};
   Pixel pixel;
   SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // The two take turns, so that a busy machine slows both alike. `ratio` should stay below 1.15.

@@ -51,8 +51,9 @@ struct FakeVibrator : Vibrator {
 class TestEngine {
  public:
   // Real fonts, if given, take the place of the fake ones.
-  explicit TestEngine(Fonts* fonts = nullptr, std::uint64_t seed = 1)
-      : engine({"assets", clock, device, vibrator, settings, mainQueue, store,
+  explicit TestEngine(Fonts* fonts = nullptr, std::uint64_t seed = 1,
+                      std::string assetsDir = "assets")
+      : engine({std::move(assetsDir), clock, device, vibrator, settings, mainQueue, store,
                 fonts ? *fonts : fakeFonts},
                seed) {}
 

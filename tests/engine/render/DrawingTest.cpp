@@ -111,7 +111,8 @@ TEST_F(DrawingTest, WhatIsOutOfSightCostsNothing) {
   EXPECT_TRUE(Draw().empty());
   EXPECT_EQ(renderer.pagesDecoded, 0);
 
-  Make(R"(<Node><SpriteRenderer sprite="Test/Box" mode="Tiled" size="10000" tileSize="1"/></Node>)");
+  Make(R"(<Node><SpriteRenderer sprite="Test/Box" mode="Tiled" size="10000" tileSize="1"
+                                pivot="0.5"/></Node>)");
   EXPECT_EQ(Draw().size(), 8u * 14);
   EXPECT_EQ(renderer.pagesDecoded, 1);
 }
@@ -120,7 +121,8 @@ TEST_F(DrawingTest, AnAbsentSpriteIsRecordedAndShowsNothing) {
   Make(R"(<Node><SpriteRenderer sprite="Test/Hat"/><SpriteRenderer sprite=""/></Node>)");
   EXPECT_EQ(Atlases::Find("Nowhere/Box"), nullptr);
   EXPECT_TRUE(Draw().empty());
-  EXPECT_THAT(Log::Instance()->MissingSoFar(), ElementsAre("sprite Nowhere/Box", "sprite Test/Hat"));
+  EXPECT_THAT(Log::Instance()->MissingSoFar(),
+              ElementsAre("sprite Nowhere/Box", "sprite Test/Hat"));
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndTheSystemEndsWithItsLastOne) {
@@ -153,7 +155,8 @@ TEST(ParticleChanceTest, LeavesTheGamesChanceAlone) {
   const auto nextNumber = [](bool hasParticles) {
     RecordingRenderer renderer;
     TestEngine game;
-    if (hasParticles) game.Make(R"(<Node><Camera/><Use template="Effects/Parts/Confetti"/></Node>)");
+    if (hasParticles)
+      game.Make(R"(<Node><Camera/><Use template="Effects/Parts/Confetti"/></Node>)");
     game.Step(10);
     game.engine.Draw(renderer);
     EXPECT_EQ(renderer.quads.empty(), !hasParticles);

@@ -1,9 +1,8 @@
-#include "engine/text/Typesetter.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "engine/text/Typesetter.h"
 #include "tests/support/FakeFonts.h"
 
 namespace qb {
@@ -13,7 +12,9 @@ using testing::ElementsAre;
 
 // At size 20 a character is 10 wide and a line 24 high.
 struct TypesetterTest : testing::Test {
-  TextLayout Set(std::string_view text, Vec2 box) { return typesetter.LayOut(text, style, {{}, box}); }
+  TextLayout Set(std::string_view text, Vec2 box) {
+    return typesetter.LayOut(text, style, {{}, box});
+  }
 
   // The lines without their spaces, joined by '|'.
   static std::string LinesOf(const TextLayout& layout) {

@@ -24,7 +24,8 @@ struct FlagRenderer : OffscreenRenderer {
   Bitmap LoadBitmap(const std::string&) override {
     Bitmap page(100, 100);
     for (int y = 0; y < 100; ++y) {
-      for (int x = 0; x < 100; ++x) page.At(x, y) = x < 50 ? kWhitePixel : Pixel{128, 128, 128, 128};
+      for (int x = 0; x < 100; ++x)
+        page.At(x, y) = x < 50 ? kWhitePixel : Pixel{128, 128, 128, 128};
     }
     return page;
   }
@@ -108,13 +109,12 @@ TEST(PixelTest, AScenePaintsTheSameInAnyWindowAndAtEitherResolution) {
 
 // The picture is left in the build folder as six-scripts.png, to be looked at.
 TEST(PixelTest, SixScriptsAreSetOutlinedColouredAndWrapped) {
-  const char* const texts[] = {
-      "Welcome to the <color=red>pizza</color> shop! Today: 1.23A, Привет",
-      "고양이 <color=red>피자</color> 가게에 오신 것을 환영합니다",
-      "ねこの<color=red>ピザ</color>屋さんへようこそ。店を開きましょう！",
-      "欢迎来到猫咪<color=red>披萨</color>店，歡迎光臨，请慢用。",
-      "ยินดีต้อนรับสู่ร้าน<color=red>พิซซ่า</color>ของน้องเหมียวที่น่ารักที่สุด",
-      "Chào mừng đến tiệm <color=red>bánh</color> của mèo, ẤỆỞ nhé"};
+  const char* const texts[] = {"Welcome to the <color=red>pizza</color> shop! Today: 1.23A, Привет",
+                               "고양이 <color=red>피자</color> 가게에 오신 것을 환영합니다",
+                               "ねこの<color=red>ピザ</color>屋さんへようこそ。店を開きましょう！",
+                               "欢迎来到猫咪<color=red>披萨</color>店，歡迎光臨，请慢用。",
+                               "ยินดีต้อนรับสู่ร้าน<color=red>พิซซ่า</color>ของน้องเหมียวที่น่ารักที่สุด",
+                               "Chào mừng đến tiệm <color=red>bánh</color> của mèo, ẤỆỞ nhé"};
   Studio studio;
   std::vector<const Text*> labels;
   for (const char* words : texts) {
