@@ -14,6 +14,7 @@ void SpriteRenderer::ReadFields(Fields& fields) {
   fields.Read("color", color);
   fields.Read("flipX", flipX);
   fields.Read("flipY", flipY);
+  fields.Read("ignoresMirroring", ignoresMirroring);
   fields.Read("mode", drawMode);
   fields.Read("pivot", pivot);
   fields.Read("tileSize", tileSize);
@@ -35,6 +36,7 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite && drawMode != SpriteDrawMode::Fill) return;
 
   Affine toWorld = GetNode().World();
+  if (ignoresMirroring && toWorld.xAxis.x < 0) toWorld.xAxis = -toWorld.xAxis;
   if (flipX) toWorld.xAxis = -toWorld.xAxis;
   if (flipY) toWorld.yAxis = -toWorld.yAxis;
   const Rect area = LocalBounds();

@@ -29,6 +29,8 @@ class SpriteRenderer : public Drawable, public Animatable {
   Color color;
   bool flipX = false;
   bool flipY = false;
+  // For letters, which must read the right way round whichever way their owner faces.
+  bool ignoresMirroring = false;
 
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vec2 size{1};
