@@ -188,7 +188,6 @@ class UserData final : public Singleton<UserData>, public SavedRecord, public Fa
   void ForgetUnreachedStages();
   int GetWholeBuff(BuffId buff) const;
   void TakeUpUpgrade(int buffIndex, int stage, int level);
-  qb::UserStageData& HoldStageData(int stage);
   void SaveUserStageData();
   // Adds the player's identifier to the parameters if there is an entry to compare them with.
   std::vector<LogParams>::const_iterator FindOnceOnlyLog(const std::string& logKey,

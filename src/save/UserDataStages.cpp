@@ -27,18 +27,15 @@ void UserData::ChangeConceptIndex(int conceptindex) {
   SaveUserStageData();
 }
 
-UserStageData& UserData::UserStageData() { return HoldStageData(currentStageIndex); }
-
-UserStageData* UserData::UserStageData(int stageIdx) {
-  if (!userStageData.contains(stageIdx)) {
-    if (GameManager::LoadPlayerPrefs(qb::UserStageData::KeyOf(stageIdx)).empty()) return nullptr;
-    HoldStageData(stageIdx).LoadStageData();
-  }
-  return &HoldStageData(stageIdx);
+UserStageData& UserData::UserStageData() {
+  return userStageData.try_emplace(currentStageIndex, currentStageIndex).first->second;
 }
 
-UserStageData& UserData::HoldStageData(int stage) {
-  return userStageData.try_emplace(stage, stage).first->second;
+UserStageData* UserData::UserStageData(int stageIdx) {
+  const auto [record, isNew] = userStageData.try_emplace(stageIdx, stageIdx);
+  if (!isNew || record->second.LoadStageData()) return &record->second;
+  userStageData.erase(record);
+  return nullptr;
 }
 
 void UserData::OpenNewStage(int stageidx) {

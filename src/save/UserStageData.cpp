@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Atlases.h"
+#include "core/ResourcesLoader.h"
 #include "engine/store/KeyValueStore.h"
 #include "save/GameManager.h"
 #include "save/SaveHooks.h"
@@ -22,8 +22,8 @@ inline constexpr auto kSavedMembers<UserStageData::remainMoney> =
 namespace {
 
 const Sprite* ProductIcon(int productIndex) {
-  return Atlases::Find("Products/" +
-                       std::to_string(TableManager::Product().Find(productIndex).Icon));
+  return ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_Product,
+                                          TableManager::Product().Find(productIndex).Icon);
 }
 
 }  // namespace
@@ -68,12 +68,13 @@ void UserStageData::SaveStageData() {
   Store(_key);
 }
 
-void UserStageData::LoadStageData() {
-  if (!Load(_key)) return;
+bool UserStageData::LoadStageData() {
+  if (!Load(_key)) return false;
   Load(SaveKeys::kProductCount);
   for (const auto& [product, entry] : _currentProductData) {
     SetProductPrice(product, entry.first, false);
   }
+  return true;
 }
 
 BigInt UserStageData::GetFacilityRemainCost(int level) const {

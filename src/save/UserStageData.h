@@ -92,8 +92,8 @@ class UserStageData final : public SavedRecord {
   const Sprite* GetFavorateProductIcons() const;
 
   void SaveStageData();
-  // What the stored record holds replaces what is in memory.
-  void LoadStageData();
+  // What the stored record holds replaces what is in memory. False when there is no sound one.
+  bool LoadStageData();
 
   int maxUpgradeLevel = 0;
   // With the product whose price was set.

@@ -41,17 +41,15 @@ inline KeyValueStore::Values SampleKeys() {
        R"("currentFacilityLevel":"{\"31\":32}",)"
        R"("remainmoneys":"{\"33\":{\"price\":34,\"count\":35}}"})"},
       {"UserStage_ProductCount", R"({"36":37})"},
-      {"UserTime",
-       R"({"recentAccessTime":"639080388000000000","adHistoryData":"{\"38\":39}",)"
-       R"("userPurchase":"{\"40\":{\"idNumber\":40,\"time\":41,\"count\":42}}",)"
-       R"("weaklyTime":"43","steproll":"44"})"},
-      {"UserShop",
-       R"({"purchaseHistory":"{\"45\":{\"Item1\":46,\"Item2\":47}}",)"
-       R"("dailyPurchaseHistory":"{\"48\":49}","currentStageTimingPackage":"[50]",)"
-       R"("disposableTimingPackage":"[51]",)"
-       R"("timingPackageRemainTime":"{\"52\":639080424000000000}",)"
-       R"("lookBookBuffHistory":"{\"53\":true}",)"
-       R"("stageOnlyPackage":"[{\"Item1\":2,\"Item2\":54}]"})"},
+      {"UserTime", R"({"recentAccessTime":"639080388000000000","adHistoryData":"{\"38\":39}",)"
+                   R"("userPurchase":"{\"40\":{\"idNumber\":40,\"time\":41,\"count\":42}}",)"
+                   R"("weaklyTime":"43","steproll":"44"})"},
+      {"UserShop", R"({"purchaseHistory":"{\"45\":{\"Item1\":46,\"Item2\":47}}",)"
+                   R"("dailyPurchaseHistory":"{\"48\":49}","currentStageTimingPackage":"[50]",)"
+                   R"("disposableTimingPackage":"[51]",)"
+                   R"("timingPackageRemainTime":"{\"52\":639080424000000000}",)"
+                   R"("lookBookBuffHistory":"{\"53\":true}",)"
+                   R"("stageOnlyPackage":"[{\"Item1\":2,\"Item2\":54}]"})"},
       {"UserSetting",
        R"({"isSoundOn":"true","isHaptic":"false","isLowSpec":"true","language":"4"})"},
       {"UserTutorial", R"({"clearedTutorials":"[56,55]"})"},

@@ -15,7 +15,8 @@ class StoredForms : public Test, public TestSave {
  protected:
   StoredForms() {
     for (const int stage : {1, 2, 3}) TableManager::Stage_Base().Add({.Index = stage});
-    Log::Instance()->onMessage.Add(this, [this](LogType, std::string_view text) { said.emplace_back(text); });
+    Log::Instance()->onMessage.Add(
+        this, [this](LogType, std::string_view text) { said.emplace_back(text); });
   }
 
   void RestartFromSampleWith(const std::string& key, const std::string& text) {
@@ -40,11 +41,12 @@ TEST_F(StoredForms, AFirstStartWritesAnIdentifierTheSettingsAndTheTime) {
   EXPECT_THAT(uid, MatchesRegex("[0-9a-f]{7}"));
   EXPECT_THAT(
       Stored(),
-      ElementsAre(Key("PlayerUID"),
-                  Pair("UserSetting",
-                       R"({"isSoundOn":"true","isHaptic":"true","isLowSpec":"false","language":"2"})"),
-                  Pair("UserTime", R"({"recentAccessTime":"639080424000000000","adHistoryData":"{}",)"
-                                   R"("userPurchase":"{}","weaklyTime":"0","steproll":"0"})")));
+      ElementsAre(
+          Key("PlayerUID"),
+          Pair("UserSetting",
+               R"({"isSoundOn":"true","isHaptic":"true","isLowSpec":"false","language":"2"})"),
+          Pair("UserTime", R"({"recentAccessTime":"639080424000000000","adHistoryData":"{}",)"
+                           R"("userPurchase":"{}","weaklyTime":"0","steproll":"0"})")));
   EXPECT_THAT(user->GetStageIndexList(), ElementsAre(0));
 
   Restart();

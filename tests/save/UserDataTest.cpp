@@ -166,7 +166,8 @@ TEST_F(UserDataTest, AFacilityUpgradeReachesExactlyItsOwnCallback) {
     for (const Route& row : routes) {
       const float value = &row == &route ? 1 : -1;
       user->AddFacilityBuff(
-          {{.FacilityIndex = row.facility, .FacilityUpgradeType1 = row.kind, .Value1 = value}}, 1, false);
+          {{.FacilityIndex = row.facility, .FacilityUpgradeType1 = row.kind, .Value1 = value}}, 1,
+          false);
     }
     route.callback.Clear();
     EXPECT_THAT(heard, ElementsAre(1)) << EnumName(route.kind) << " " << route.facility;
@@ -273,6 +274,7 @@ TEST_F(UserDataTest, APileOfBillsCountsUpAndDown) {
 
 TEST_F(UserDataTest, ProductPricesFollowTheTablesAtEachLoad) {
   TableManager::Product().Add({.Index = 5, .PriceIndex = 2});
+  TableManager::ProductPrice().Add({.Index = 2, .Level = 0});
   TableManager::ProductPrice().Add({.Index = 2, .Level = 1, .Profit = 30});
   EXPECT_EQ(user->UserStageData().SetProductPrice(5, 1, true), -1);
   user->UserStageData().AddCurrentProduct(5);
