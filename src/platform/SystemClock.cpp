@@ -24,17 +24,6 @@ std::int64_t SystemClock::Now() {
   return kUnixEpochTicks + (now.tv_sec + local.tm_gmtoff) * kTicksPerSecond + now.tv_nsec / 100;
 }
 
-std::optional<std::int64_t> SystemClock::Parse(const std::string& text) {
-  std::tm fields{};
-  const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &fields);
-  if (!end || *end) return std::nullopt;
-  const int day = fields.tm_mday;
-  const std::time_t seconds = timegm(&fields);
-  // timegm carries a day that the month doesn't have into the next one.
-  if (fields.tm_mday != day) return std::nullopt;
-  return kUnixEpochTicks + seconds * kTicksPerSecond;
-}
-
 double SystemClock::RealTime() const { return SecondsSinceBoot() - _launch; }
 
 }  // namespace qb

@@ -56,9 +56,9 @@ class AdService : public MonoSingleton<AdService> {
   void OnAdEvent(AdFormat format, AdEvent event);
   void OnInterstitialEvent(AdEvent event);
   void OnRewardedEvent(AdEvent event);
-  void OnBannerEvent(AdEvent event);
 
   void Load(AdFormat format);
+  void KeepLoaded(AdFormat format, AdEvent event, int& retryAttempt);
   Routine ReloadLater(AdFormat format, int failures);
   Routine PrepareToDisplay();
   void BeginFlow();
@@ -69,7 +69,6 @@ class AdService : public MonoSingleton<AdService> {
   void CompleteInterstitial();
 
   Routine RewardedRequest(ADRewardLogType adLogType, int level);
-  Routine WaitForRewardedAd();
   void CompleteRewarded();
   void FailRewarded();
 
@@ -77,6 +76,8 @@ class AdService : public MonoSingleton<AdService> {
   int retryAttempt_Interstitial = 0;
   int retryAttempt_Reward = 0;
   int InterstitialCoolTime = 0;
+  // An interstitial that is waiting for a popup to close gives way when this changes.
+  int _rewardsWatched = 0;
   Callback interstitialSuccessCB;
   Callback interstitialFailCB;
   Callback rewarededSuccessCB;

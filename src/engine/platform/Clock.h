@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/base/Singleton.h"
 
@@ -9,6 +11,9 @@ namespace qb {
 // Dates are counted in ticks of 100 ns from 0001-01-01 00:00, local time.
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+
+// The ticks of a text in a format of strptime, such as "%Y-%m-%d"; nothing unless all of it fits.
+std::optional<std::int64_t> ParseTicks(const std::string& text, const char* format);
 
 // The time outside the game, which passes whether or not frames run.
 class Clock : public Singleton<Clock> {
