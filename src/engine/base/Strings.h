@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace qb {
 
 std::string_view Trim(std::string_view text);
+
+// For ASCII letters only.
+std::string ToLower(std::string_view text);
 
 // The trimmed pieces between the separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);

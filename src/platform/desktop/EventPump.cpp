@@ -81,7 +81,11 @@ void EventPump::Touch(TouchPhase phase, std::int64_t id, Vec2 windowPoint, Input
     if (!isOnPicture || !_fingers.emplace(id, Finger{FreeFingerNumber()}).second) return;
   }
   const auto finger = _fingers.find(id);
-  if (finger == _fingers.end()) return;
+  if (finger == _fingers.end()) {
+    // A hovering mouse tells the wheel which list to scroll.
+    if (phase == TouchPhase::Move) input.PostTouch(phase, FreeFingerNumber(), position);
+    return;
+  }
 
   finger->second.position = position;
   input.PostTouch(phase, finger->second.number, position);

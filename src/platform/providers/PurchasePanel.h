@@ -6,6 +6,7 @@
 
 namespace qb {
 
+class Text;
 struct StoreProduct;
 
 // The dialog of a test purchase. The message "Buy", or "Cancel" or the back key, answers it, and it
@@ -22,6 +23,8 @@ class PurchasePanel : public Component {
 
  private:
   void Answer(bool isPaid);
+
+  Ref<Text> priceText;
 
   OnAnswer _onAnswer;
 };

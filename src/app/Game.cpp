@@ -1,0 +1,49 @@
+#include "app/Game.h"
+
+#include "core/CoreHooks.h"
+#include "core/GameConfig.h"
+#include "core/TimeHelper.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "save/SaveHooks.h"
+#include "save/SavedTableHooks.h"
+#include "save/UserData.h"
+#include "services/ServiceHooks.h"
+#include "services/Services.h"
+#include "tables/TableManager.h"
+
+namespace qb {
+namespace {
+
+TableSources TablesInAssets() {
+  return {.resources = [](const std::string& address) {
+    return AssetLoader::Instance()->ReadBytes(address);
+  }};
+}
+
+}  // namespace
+
+// What lives beside the scene, from the lowest floor to the highest.
+struct Game::Parts {
+  Parts(KeyValueStore& store, const Providers& providers) : userData(store), services(providers) {}
+
+  SavedTableHooks tableHooks;
+  TableManager tables{tableHooks, TablesInAssets()};
+  GameConfig config;
+  TimeHelper time;
+  CoreHooks coreHooks;
+  SaveHooks saveHooks;
+  UserData userData;
+  ServiceHooks serviceHooks;
+  Services services;
+};
+
+Game::Game(const Platform& platform, const Providers& providers, std::uint64_t seed)
+    : _engine(platform, seed), _parts(std::make_unique<Parts>(platform.store, providers)) {
+  Instantiate("Scenes/Main", Scene::Instance()->Root());
+}
+
+Game::~Game() = default;
+
+}  // namespace qb
