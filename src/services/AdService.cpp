@@ -22,7 +22,8 @@ constexpr float kVibrationFadeSeconds = 0.3f;
 
 // App-open advertisements share the rewarded unit.
 std::string UnitIdOf(AdFormat format) {
-  const std::string unit = ToLower(EnumName(format == AdFormat::AppOpen ? AdFormat::Rewarded : format));
+  const std::string unit =
+      ToLower(EnumName(format == AdFormat::AppOpen ? AdFormat::Rewarded : format));
   return Settings::Instance()->Get("ads.unit." + unit, unit);
 }
 
@@ -51,7 +52,8 @@ void LogImpression(const AdImpression& impression) {
 
 void AdService::InitAds() {
   const Providers& providers = Services::Instance()->providers;
-  auto* self = &Scene::Instance()->Root().AddChild("AdsManager").AddComponent<AdService>(providers.ads);
+  auto* self =
+      &Scene::Instance()->Root().AddChild("AdsManager").AddComponent<AdService>(providers.ads);
   providers.ads.Initialize(Settings::Instance()->Get("ads.sdkKey"),
                            WhileAlive(self, [self] { self->OnProviderReady(); }));
   providers.analytics.EnableAutomaticAppEvents();

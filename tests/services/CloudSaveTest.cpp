@@ -1,0 +1,125 @@
+#include "services/CloudSave.h"
+#include "tests/services/CloudServers.h"
+#include "tests/services/ServiceRig.h"
+
+namespace qb {
+namespace {
+
+using testing::ElementsAre;
+
+class CloudSaveTest : public ServiceTest {
+ protected:
+  void Connect(const std::string& endpoint) {
+    Start({"cloud.endpoint=" + endpoint, "account.id=cat"});
+  }
+  // Notes the outcome under that name.
+  CloudSave::Callback Note(std::string name) {
+    return [this, name](const CloudSave::Result_SaveLoadData& answer) {
+      outcomes[name] += answer.result == CloudSave::Result::Success ? "success" : "failure";
+    };
+  }
+
+  std::map<std::string, std::string> outcomes;
+};
+
+TEST_F(CloudSaveTest, RequestsGoOutLetterForLetter) {
+  ScriptedCloud cloud(ScriptedCloud::Answering(R"({"result":1})"));
+  Connect(cloud.endpoint + "/");
+  rig->platform.clock.Advance(4 * 3600 + 5 * 60 + 9);
+
+  CloudSave::Instance()->Send_SaveData("", Note("empty"));
+  CloudSave::Instance()->Send_SaveData(R"({"name":"냥"})", Note("save"));
+  rig->Step(1);
+  CloudSave::Instance()->Send_LoadData(Note("load"));
+  rig->Step(1);
+  CloudSave::Instance()->GetCloudTable("Shop", [](bool isSuccess) { EXPECT_TRUE(isSuccess); });
+  rig->Step(1);
+
+  EXPECT_THAT(cloud.Requests(),
+              ElementsAre(R"(/SaveUserData aaplication/json {"userid":"cat",)"
+                          R"("date":"03/02/2026 14:05:09","gamedata":"{\"name\":\"냥\"}"})",
+                          R"(/LoadUserData aaplication/json {"userid":"cat"})",
+                          R"(/GetTable aaplication/json {"Tablename":"Shop"})"));
+  EXPECT_EQ(outcomes, (decltype(outcomes){{"save", "success"}, {"load", "success"}}));
+}
+
+TEST_F(CloudSaveTest, OverlappingRequestsGetTheirOwnAnswers) {
+  ScriptedCloud cloud([](const httplib::Request& request, httplib::Response& response) {
+    response.body = request.path == "/LoadUserData" ? R"({"result":1})" : R"({"result":0})";
+  });
+  Connect(cloud.endpoint);
+  CloudSave::Instance()->Send_LoadData(Note("load"));
+  CloudSave::Instance()->Send_SaveData("{}", Note("save"));
+  rig->StepSeconds(20);
+  EXPECT_EQ(outcomes, (decltype(outcomes){{"save", "failure"}, {"load", "success"}}));
+}
+
+TEST_F(CloudSaveTest, NothingLeavesWithoutAnEndpointANetworkAndAnAccount) {
+  ScriptedCloud cloud(ScriptedCloud::Answering(R"({"result":1})"));
+  Connect("");
+  CloudSave::Instance()->Send_LoadData(Note("all"));
+  Connect(cloud.endpoint);
+  rig->Set("network", "off");
+  CloudSave::Instance()->Send_LoadData(Note("all"));
+  Connect(cloud.endpoint);
+  SignInService::Instance()->LogOut();
+  CloudSave::Instance()->Send_LoadData(Note("all"));
+  rig->Step(1);
+
+  EXPECT_EQ(outcomes["all"], "failurefailurefailure");
+  EXPECT_TRUE(cloud.Requests().empty());
+}
+
+TEST_F(CloudSaveTest, ASaveFromAnEarlierDayBringsTheChangeOfDay) {
+  const std::pair<const char*, int> cases[] = {{"03/01/2026 23:59:59", 1},
+                                               {"03/02/2026 00:00:00", 0},
+                                               {"03/20/2026 10:00:00", 0},
+                                               {"01/20/2027 10:00:00", 1},
+                                               {"yesterday", 0}};
+  UserData& user = Start().user;
+  int changes = 0;
+  for (const auto& [date, expected] : cases) {
+    changes = 0;
+    user.userTimeData.dayChangeCallback.AddUnique(&*rig, [&] { ++changes; });
+    EXPECT_TRUE(CloudSave::Restore({"cat", date, user.GetAllUserData()}));
+    EXPECT_EQ(changes, expected) << date;
+  }
+}
+
+TEST(CloudServerTest, KeepsTheLastSaveOfEachPlayerAndRefusesTheRest) {
+  RealCloud cloud;
+  const auto post = [&](const std::string& function, const std::string& body) {
+    const auto response = httplib::Client(cloud.endpoint).Post(function, body, "aaplication/json");
+    return response ? response->body : "no answer";
+  };
+  const std::string hostile = R"({"userid":"a'; DROP TABLE saves;--","date":"d","gamedata":"2"})";
+  EXPECT_EQ(post("/SaveUserData", R"({"userid":"b","date":"d","gamedata":"1"})"),
+            R"({"result":1})");
+  EXPECT_EQ(post("/SaveUserData", hostile), R"({"result":1})");
+
+  const std::pair<const char*, std::string> refused[] = {
+      {"/SaveUserData", "not JSON"},
+      {"/SaveUserData", R"({"userid":"b","date":"d"})"},
+      {"/SaveUserData", R"({"userid":"b","date":"d","gamedata":{}})"},
+      {"/SaveUserData",
+       R"({"userid":"b","date":"d","gamedata":")" + std::string(3 << 20, 'x') + "\"}"},
+      {"/LoadUserData", R"({"userid":"-"})"},
+      {"/LoadUserData", R"({"userid":7})"},
+      {"/LoadUserData", std::string(100'000, '[')},
+      {"/GetTable", "{}"},
+      {"/Other", R"({"userid":"b"})"},
+  };
+  for (const auto& [function, body] : refused) {
+    EXPECT_EQ(post(function, body), R"({"result":0})") << function << body.substr(0, 60);
+  }
+
+  EXPECT_EQ(post("/LoadUserData", hostile), R"({"result":1,"items":)" + hostile + "}");
+  EXPECT_EQ(post("/LoadUserData", R"({"userid":"b"})"),
+            R"({"result":1,"items":{"userid":"b","date":"d","gamedata":"1"}})");
+  EXPECT_EQ(post("/LoadUserData", R"({"userid":"new"})"), R"({"result":1})");
+  cloud.process.Signal(SIGTERM);
+  EXPECT_EQ(cloud.process.ReadLine(), "");
+}
+
+}  // namespace
+}  // namespace qb

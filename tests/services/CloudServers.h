@@ -1,0 +1,73 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace qb {
+
+// A real quillbox-cloud on a free port.
+struct RealCloud {
+  ScratchFolder folder;
+  ChildProcess process{{"bin/quillbox-cloud", "--port", "0", "--db", folder / "cloud.db"}};
+  std::string endpoint = process.ReadLine().substr(std::string_view("Listening on ").size());
+};
+
+// A server that answers as a test tells it to, and remembers what it was asked.
+class ScriptedCloud {
+ public:
+  using Script = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+  // Without a script it never answers.
+  explicit ScriptedCloud(Script script) {
+    _server.Post(".*",
+                 [this, script](const httplib::Request& request, httplib::Response& response) {
+                   Note(request);
+                   script ? script(request, response) : _isOver.wait();
+                 });
+    endpoint = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::yield();
+  }
+  ~ScriptedCloud() {
+    _end.set_value();
+    _server.stop();
+    _thread.join();
+  }
+
+  static Script Answering(std::string body) {
+    return [body](const auto&, auto& response) { response.set_content(body, "application/json"); };
+  }
+
+  // Each as "<path> <content type> <body>".
+  std::vector<std::string> Requests() {
+    const std::lock_guard lock(_mutex);
+    return _requests;
+  }
+
+  std::string endpoint;
+
+ private:
+  void Note(const httplib::Request& request) {
+    const std::lock_guard lock(_mutex);
+    _requests.push_back(request.path + " " + request.get_header_value("Content-Type") + " " +
+                        request.body);
+  }
+
+  httplib::Server _server;
+  std::thread _thread;
+  std::promise<void> _end;
+  std::shared_future<void> _isOver = _end.get_future();
+  std::mutex _mutex;
+  std::vector<std::string> _requests;
+};
+
+}  // namespace qb
