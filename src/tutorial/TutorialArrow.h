@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace qb {
+
+class Animator;
+
+// A bobbing arrow whose tip rests on its base. Unturned, it points down.
+class TutorialArrow : public Component {
+ public:
+  enum class Dir { None, Left, Right, Top, Bottom, LongTouch };
+
+  void ReadFields(Fields& fields) override;
+
+  // The node to move and turn.
+  Node& Tr() const { return *_baseTransform; }
+  void SetDirection(Dir dir);
+  void ShowTutorialArrow(Vec2 position);
+  // Hands it back to its pool.
+  void Kill();
+
+ private:
+  Ref<Node> _baseTransform;
+  Ref<Animator> _animator;
+};
+
+}  // namespace qb
