@@ -17,6 +17,7 @@ class Text;
 class CommonButton : public Component {
  public:
   void ReadFields(Fields& fields) override;
+  void Awake() override;
   void Start() override;
   void OnEnable() override { ResetDelay(); }
 
@@ -66,6 +67,7 @@ class CommonButton : public Component {
   std::vector<Ref<Image>> buttonColors;
   CommonButtonColor defaultColor = CommonButtonColor::WHITE;
   bool _isSkipSFX = false;
+  bool _isPainted = false;
   RoutineHandle _lock;
 };
 

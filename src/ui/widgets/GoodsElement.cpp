@@ -1,0 +1,49 @@
+#include "ui/widgets/GoodsElement.h"
+
+#include "core/GameUtil.h"
+#include "core/ResourcesLoader.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "save/UserData.h"
+
+namespace qb {
+
+QB_COMPONENT(GoodsElement);
+
+void GoodsElement::ReadFields(Fields& fields) {
+  fields.Require("goodsIcon", goodsIcon);
+  fields.Require("goodsText", goodsText);
+}
+
+void GoodsElement::SetGoods(GoodsType goodsType) {
+  UserData& user = *UserData::Instance();
+  if (_currentGoodsType != GoodsType::None) {
+    user.RemoveGoodsChangeCallback(_currentGoodsType, this, &GoodsElement::OnGoodsChanged);
+  }
+  _currentGoodsType = goodsType;
+  goodsIcon->sprite = ResourcesLoader::LoadGoodsSprite(goodsType);
+  if (goodsType != GoodsType::None) {
+    user.AddGoodsChangeCallback(goodsType, this, &GoodsElement::OnGoodsChanged, true);
+  }
+}
+
+void GoodsElement::OnGoodsChanged(const BigInt& amount) { SetValue(amount); }
+
+void GoodsElement::SetValue(const BigInt& itemValue) {
+  goodsText->SetText(GameUtil::ConvertNumberToShort(itemValue));
+}
+
+void GoodsElement::SetValue(int itemValue) {
+  std::string text = std::to_string(itemValue);
+  const int firstDigit = itemValue < 0 ? 1 : 0;
+  for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3) {
+    text.insert(place, ",");
+  }
+  goodsText->SetText(text + ".00");
+}
+
+Node& GoodsElement::GoodsTransform() const { return goodsIcon->GetNode(); }
+
+}  // namespace qb
