@@ -41,4 +41,16 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
   return words;
 }
 
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string text;
+  while (!pattern.empty()) {
+    const bool isSlot = pattern.size() > 2 && pattern[0] == '{' && pattern[2] == '}';
+    const size_t slot = isSlot ? static_cast<size_t>(pattern[1] - '0') : values.size();
+    const bool isFilled = slot < values.size();
+    text += isFilled ? values.begin()[slot] : pattern.substr(0, 1);
+    pattern.remove_prefix(isFilled ? 3 : 1);
+  }
+  return text;
+}
+
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // The runs of characters between white space.
 std::vector<std::string_view> SplitWords(std::string_view text);
+
+// The pattern with the values in place of {0}, {1} and so on. Any other braces stay as they are.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // The whole text as a number that fits the type, or nothing.
 template <class Number>

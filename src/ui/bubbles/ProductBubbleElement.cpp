@@ -27,7 +27,8 @@ void ProductBubbleElement::Init(int productIndex, int maxCount) {
 }
 
 void ProductBubbleElement::SetProductIndex(int index) {
-  productIcon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
+  productIcon->sprite = ResourcesLoader::LoadAtlasSprite(
+      ResourcesLoader::Atlas_UI_Icon,
       GameUtil::GetProductPath(index, UserData::Instance()->currentStageIndex, true));
 }
 

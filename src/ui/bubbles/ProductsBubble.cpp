@@ -14,7 +14,8 @@ void ProductsBubble::ReadFields(Fields& fields) {
   fields.Read("noSeatIcon", noSeatIcon);
 }
 
-void ProductsBubble::SetProductList(const std::vector<int>& count, const std::vector<int>& product) {
+void ProductsBubble::SetProductList(const std::vector<int>& count,
+                                    const std::vector<int>& product) {
   SetProductEcts(false);
   GetNode().SetActive(true);
   for (size_t i = 0; i < bubbles.size(); ++i) {

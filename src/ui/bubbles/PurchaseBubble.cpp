@@ -56,7 +56,8 @@ void PurchaseBubble::Reset(Look look, Vec2 position, Vec2 scale) {
   costText->GetNode().SetActive(look == Look::Cost);
   singleIcon->GetNode().SetActive(look == Look::Locked);
   if (look == Look::Locked) {
-    singleIcon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, "UI_Icon_LockArea");
+    singleIcon->sprite =
+        ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, "UI_Icon_LockArea");
   }
 
   Node& node = GetNode();

@@ -21,7 +21,8 @@ void ADBuffButton::ReadFields(Fields& fields) {
 
 ADBuffButton* ADBuffButton::ActiveBuffTimer(E_BuffGroup buff, std::function<void()> callads) {
   DeActiveBuffTimer(true);
-  icon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, TableManager::RewardAD().FindBuff(buff).Image);
+  icon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
+                                                  TableManager::RewardAD().FindBuff(buff).Image);
   _remainTime = std::trunc(TableManager::Config_Setting().RewardAdKeepTime);
   _BuffGroup = buff;
   button->onClick.Clear();

@@ -18,7 +18,8 @@ constexpr float kArrowOrbit = 2.5f;
 void GuideArrows::Activate(Node& layer) {
   for (Ref<TutorialArrow>* arrow : {&_playerArrow, &_targetArrow}) {
     if (!*arrow) {
-      *arrow = PrefabManager::Instance()->GetPrefab<TutorialArrow>(PrefabManager::KEY_Tutorial_Arrow, layer);
+      *arrow = PrefabManager::Instance()->GetPrefab<TutorialArrow>(
+          PrefabManager::KEY_Tutorial_Arrow, layer);
     }
     if (*arrow) (*arrow)->GetNode().SetActive(true);
   }
@@ -38,6 +39,7 @@ void GuideArrows::SetPlayerArrow(Vec2 playerPos, Vec2 targetPos) {
   _playerArrow->GetNode().SetActive(!isOnScreen);
   if (isOnScreen) return;
 
+  _playerArrow->SetDirection(TutorialArrow::Dir::Right);
   _playerArrow->Tr().SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)));
   _playerArrow->Tr().SetPosition(hub + kArrowOrbit * NormalizeOrZero(way));
 }

@@ -16,14 +16,16 @@ namespace qb {
 namespace {
 
 // One for each button, in their order.
-constexpr std::array kOfferCategories{E_Shop_Category::StagePackage, E_Shop_Category::AdPackage, E_Shop_Category::VIP, E_Shop_Category::PlayerStackPackage};
+constexpr std::array kOfferCategories{E_Shop_Category::StagePackage, E_Shop_Category::AdPackage,
+                                      E_Shop_Category::VIP, E_Shop_Category::PlayerStackPackage};
 // Shop rows count from here.
 constexpr int kFirstOfferIndex = 2;
 // A newcomer is left in peace.
 constexpr int kStageWithoutOffers = 1;
 
 Table_Shop_Data PackageOfThisStage(E_Shop_Category category, bool update) {
-  return TableManager::Shop().GetPackageItem(UserData::Instance()->currentStageIndex, category, update);
+  return TableManager::Shop().GetPackageItem(UserData::Instance()->currentStageIndex, category,
+                                             update);
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ void HudOffers::InitPackageButtons() {
     CommonButton& button = *packageButtons[i];
     button.GetNode().SetActive(row.ItemId > 0);
     if (row.ItemId > 0) {
-      button.buttonIcon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, row.LobbyIcon);
+      button.buttonIcon->sprite =
+          ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, row.LobbyIcon);
     }
     button.SetListener(this, [this, category] { TryOffer(PackageOfThisStage(category, true)); });
   }
@@ -70,7 +73,8 @@ bool HudOffers::TryOffer(const Table_Shop_Data& row) {
 }
 
 void HudOffers::Offer(E_Shop_Category category, const Table_Shop_Data& row) {
-  PopupManager::Instance()->ShowPackages(category, row, WhileAlive(this, [this] { InitPackageButtons(); }));
+  PopupManager::Instance()->ShowPackages(category, row,
+                                         WhileAlive(this, [this] { InitPackageButtons(); }));
 }
 
 }  // namespace qb

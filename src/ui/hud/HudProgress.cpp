@@ -38,13 +38,16 @@ void HudProgress::ShowProgressStage(bool effect, const Node* trans, bool isLoad)
   const int total = TableManager::Stage().TotalFacilityPoint();
   const int owned = user.UserStageData().GetFacilityPoint(stage);
 
-  stageIcon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, GameUtil::GetProductPath(GameConfig::PizzaIndex, std::max(stage, 1), true));
+  stageIcon->sprite = ResourcesLoader::LoadAtlasSprite(
+      ResourcesLoader::Atlas_UI_Icon,
+      GameUtil::GetProductPath(GameConfig::PizzaIndex, std::max(stage, 1), true));
   stageText->SetText(std::to_string(stage));
   stageProgressText->SetText(fmt::format("{}/{}", owned, total));
   stageProgress->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0);
 
   if (effect && trans) {
-    EffectManager::Instance()->EarnGoodsEffect(GoodsType::StagePoint, kFlyingStagePoints, *trans, {}, &stageProgress->GetNode());
+    EffectManager::Instance()->EarnGoodsEffect(GoodsType::StagePoint, kFlyingStagePoints, *trans,
+                                               {}, &stageProgress->GetNode());
     PlayInterfaceSound(SFXType::SFX_StageProgress);
   }
 

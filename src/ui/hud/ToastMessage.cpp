@@ -3,6 +3,7 @@
 #include "core/GameUtil.h"
 #include "core/PrefabManager.h"
 #include "core/ResourcesLoader.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
@@ -24,11 +25,14 @@ void ToastMessage::ShowToastMessage(int stringIndex) {
   ShowToastMessage(GameUtil::GetDes(stringIndex), {}, {});
 }
 
-void ToastMessage::ShowToastMessage(std::string text, std::string_view value0, std::string_view path) {
+void ToastMessage::ShowToastMessage(std::string text, std::string_view value0,
+                                    std::string_view path) {
   _currentIndex = 0;
   Show(std::move(text), value0, !path.empty());
   Tween::KillAll(GetNode());
-  Tween::Scale(GetNode(), 1, Table_Config_Setting::Time_UI_ToastMessage).OnComplete(this, [this] { GetNode().SetActive(false); });
+  Tween::Scale(GetNode(), 1, Table_Config_Setting::Time_UI_ToastMessage).OnComplete(this, [this] {
+    GetNode().SetActive(false);
+  });
 }
 
 void ToastMessage::ShowToastMessage_Repeat(int stringIndex, std::string_view value0) {
@@ -42,7 +46,8 @@ void ToastMessage::Show(std::string text, std::string_view value0, bool hasLogo)
   TryInit();
   if (toastLogo) toastLogo->GetNode().SetActive(hasLogo);
   if (toastLogo && hasLogo) {
-    toastLogo->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, UserData::Instance()->StageConceptIcon());
+    toastLogo->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
+                                                         UserData::Instance()->StageConceptIcon());
   }
   toastText->SetText(value0.empty() ? std::move(text) : FillIn(text, {value0}));
 
@@ -53,7 +58,8 @@ void ToastMessage::Show(std::string text, std::string_view value0, bool hasLogo)
 
 void ToastMessage::TryInit() {
   if (std::exchange(_isInit, true)) return;
-  UserData::Instance()->userSettingData.AddChangeLanguageEvent(this, &ToastMessage::OnLanguageChange, false);
+  UserData::Instance()->userSettingData.AddChangeLanguageEvent(
+      this, &ToastMessage::OnLanguageChange, false);
 }
 
 void ToastMessage::OnLanguageChange() {
@@ -62,9 +68,11 @@ void ToastMessage::OnLanguageChange() {
 
 void ToastMessage::OnKill() {
   if (std::exchange(_isInit, false)) {
-    UserData::Instance()->userSettingData.RemoveChangeLanguageEvent(this, &ToastMessage::OnLanguageChange);
+    UserData::Instance()->userSettingData.RemoveChangeLanguageEvent(
+        this, &ToastMessage::OnLanguageChange);
   }
-  if (_isPrefab) PrefabManager::Instance()->KillPrefab(PrefabManager::KEY_UI_ToastMessage, &GetNode());
+  if (_isPrefab)
+    PrefabManager::Instance()->KillPrefab(PrefabManager::KEY_UI_ToastMessage, &GetNode());
 }
 
 }  // namespace qb

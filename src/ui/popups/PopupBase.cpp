@@ -12,7 +12,8 @@ namespace qb {
 void PopupBase::ReadFields(Fields& fields) {
   const auto read = [&](std::string_view field, Ref<Button>& button, std::string_view usualNode) {
     if (fields.Read(field, button)) return;
-    if (const Node* node = GetNode().FindDescendant(usualNode)) button = node->GetComponent<Button>();
+    if (const Node* node = GetNode().FindDescendant(usualNode))
+      button = node->GetComponent<Button>();
   };
   read("closeButton", closeButton, "CloseButton");
   read("dimButton", dimButton, "Dim");

@@ -116,8 +116,8 @@ bool PopupManager::ShowLackItemPopup(GoodsType goodsType, const BigInt&) {
   const auto* rows = TableManager::GroupTiming().GetGroupTimingData(
       EnumName(GroupTimingConditionType::NotEnoughGem));
   return goodsType == GoodsType::Gem && rows && std::ranges::any_of(*rows, [](const auto& row) {
-    return UserData::Instance()->userShopData.RunGroupTiming(row);
-  });
+           return UserData::Instance()->userShopData.RunGroupTiming(row);
+         });
 }
 
 }  // namespace qb

@@ -29,7 +29,9 @@ void BankButton::Init(bool isInit) {
 
 void BankButton::ShowReceivedEffect(GoodsType goodsType, int count, const Node& startPoint) {
   _isEffectArrived = false;
-  EffectManager::Instance()->EarnGoodsEffect(goodsType, count, startPoint, WhileAlive(this, [this] { OnEffectArrive(); }), effectArriveTransform);
+  EffectManager::Instance()->EarnGoodsEffect(goodsType, count, startPoint,
+                                             WhileAlive(this, [this] { OnEffectArrive(); }),
+                                             effectArriveTransform);
 }
 
 void BankButton::OnEffectArrive() {

@@ -25,13 +25,15 @@ void DropdownElement::ReadFields(Fields& fields) {
   fields.Require("elementParent", elementParent);
 }
 
-void DropdownElement::Init(std::function<void(int)> listButtonCallBack, std::vector<int> elements, int initElement) {
+void DropdownElement::Init(std::function<void(int)> listButtonCallBack, std::vector<int> elements,
+                           int initElement) {
   _onChoose = std::move(listButtonCallBack);
   _elementIndexList = std::move(elements);
   if (_elementIndexList.empty()) return elementBaseObject->GetNode().SetActive(false);
 
   sortListObject->SetActive(false);
-  currentButton->SetListener(this, [this] { sortListObject->SetActive(!sortListObject->IsActiveSelf()); });
+  currentButton->SetListener(
+      this, [this] { sortListObject->SetActive(!sortListObject->IsActiveSelf()); });
   UpdateElements(initElement);
 }
 
@@ -51,7 +53,9 @@ void DropdownElement::UpdateElements(int currentElement) {
 
 void DropdownElement::AddEntry() {
   const size_t place = _elementList.size();
-  CommonButton* entry = place == 0 ? elementBaseObject.Get() : Clone(elementBaseObject->GetNode(), *elementParent).GetComponent<CommonButton>();
+  CommonButton* entry =
+      place == 0 ? elementBaseObject.Get()
+                 : Clone(elementBaseObject->GetNode(), *elementParent).GetComponent<CommonButton>();
   _elementList.emplace_back(entry);
   entry->SetListener(this, [this, place] {
     if (_onChoose) _onChoose(_elementIndexList[place]);

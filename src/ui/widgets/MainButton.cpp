@@ -15,7 +15,8 @@ void MainButton::ReadFields(Fields& fields) {
   fields.Require("reddot", reddot);
 }
 
-void MainButton::SetOnClickCallBack(std::function<void()> onClickCallBack, ReddotType refreshReddotType) {
+void MainButton::SetOnClickCallBack(std::function<void()> onClickCallBack,
+                                    ReddotType refreshReddotType) {
   button->onClick.Set(this, [this, callBack = std::move(onClickCallBack), refreshReddotType] {
     if (callBack) callBack();
     if (refreshReddotType == ReddotType::None) reddot->SetActive(false);
