@@ -8,7 +8,7 @@
 #include "engine/render/Atlases.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/Options.h"
-#include "platform/graphics/OffscreenRenderer.h"
+#include "bench/FinishPicture.h"
 #include "platform/graphics/Png.h"
 #include "tests/support/TestEngine.h"
 
@@ -107,14 +107,12 @@ class BareSprites {
   std::vector<int> _indices;
 };
 
-// Milliseconds until the picture is finished, which reading a pixel of it waits for.
+// Milliseconds until the picture is finished.
 template <class Sprites>
-double TimeFrame(Sprites& sprites, int frame, SDL_Renderer* sdl) {
+double TimeFrame(Sprites& sprites, int frame, const OffscreenRenderer& renderer) {
   const auto start = std::chrono::steady_clock::now();
   sprites.Draw(frame);
-  const SDL_Rect corner{0, 0, 1, 1};
-  Pixel pixel;
-  SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+  FinishPicture(renderer);
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
 }
@@ -122,21 +120,20 @@ double TimeFrame(Sprites& sprites, int frame, SDL_Renderer* sdl) {
 // The two take turns, so that a busy machine slows both alike. `ratio` should stay below 1.15.
 void SpritesThroughSceneAgainstSdl(benchmark::State& state) {
   OffscreenRenderer renderer;
-  SDL_Renderer* sdl = SDL_GetRenderer(renderer.Window());
   SceneSprites scene(renderer);
   const Sprite* sprite = Atlases::Find(kBenchSprite);
   if (!sprite) return state.SkipWithError("the assets are not built");
-  BareSprites bare(sdl, *sprite);
-  TimeFrame(scene, 0, sdl);
-  TimeFrame(bare, 0, sdl);
+  BareSprites bare(SDL_GetRenderer(renderer.Window()), *sprite);
+  TimeFrame(scene, 0, renderer);
+  TimeFrame(bare, 0, renderer);
 
   int frames = 0;
   double sceneTime = 0;
   double sdlTime = 0;
   for ([[maybe_unused]] auto iteration : state) {
     ++frames;
-    sceneTime += TimeFrame(scene, frames, sdl);
-    sdlTime += TimeFrame(bare, frames, sdl);
+    sceneTime += TimeFrame(scene, frames, renderer);
+    sdlTime += TimeFrame(bare, frames, renderer);
   }
   state.counters["scene_ms"] = sceneTime / frames;
   state.counters["sdl_ms"] = sdlTime / frames;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
 constexpr float kMaxGlyphPixels = 256;
+constexpr float kFringePixels = 1.5f;
+constexpr float kEdgeTolerance = 0.001f;
 
 Pixel Premultiplied(Color color) {
   const auto toByte = [](float share) {
@@ -85,7 +87,10 @@ void DrawList::ApplyClip() {
 }
 
 void DrawList::AddRect(const Affine& toWorld, const Rect& area, Color color) {
-  AddPatch(PaintFor(nullptr, color, 1), _worldToPixels * toWorld, area, kWholeSprite);
+  const Paint paint = PaintFor(nullptr, color, 1);
+  const Affine toPixels = _worldToPixels * toWorld;
+  AddPatch(paint, toPixels, area, kWholeSprite);
+  SoftenEdges(paint, toPixels, area, kWholeSprite, area);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& area,
@@ -129,13 +134,17 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& toWorld, const Rect&
   const Rect seen = toPixels.Inverse().Bounds(VisibleArea());
   const Vec2 first = glm::floor((glm::max(seen.min, area.min) - area.min) / tileSize);
   const Vec2 end = glm::ceil((glm::min(seen.max, area.max) - area.min) / tileSize);
-  for (Vec2 tile = first; tile.y < end.y; ++tile.y) {
-    for (tile.x = first.x; tile.x < end.x; ++tile.x) {
-      const Rect patch{area.min + tile * tileSize,
-                       glm::min(area.min + (tile + 1.0f) * tileSize, area.max)};
-      AddPatch(paint, toPixels, patch, {Vec2(0), patch.Size() / tileSize});
+  const auto forEachTile = [&](auto draw) {
+    for (Vec2 tile = first; tile.y < end.y; ++tile.y) {
+      for (tile.x = first.x; tile.x < end.x; ++tile.x) {
+        const Rect patch{area.min + tile * tileSize,
+                         glm::min(area.min + (tile + 1.0f) * tileSize, area.max)};
+        draw(patch, Rect{Vec2(0), patch.Size() / tileSize});
+      }
     }
-  }
+  };
+  forEachTile([&](Rect patch, Rect shares) { AddPatch(paint, toPixels, patch, shares); });
+  forEachTile([&](Rect patch, Rect shares) { SoftenEdges(paint, toPixels, patch, shares, area); });
 }
 
 void DrawList::AddQuad(const Sprite* sprite, const Affine& toWorld, const Quad& corners,
@@ -209,6 +218,29 @@ void DrawList::AddPatch(const Paint& paint, const Affine& toPixels, const Rect& 
   Emit(paint, MapQuad(toPixels, CornersOf(area)), CornersOf(shares));
 }
 
+// A slanted floor ends in stair steps, unlike a sprite, whose edge lies inside its picture. This
+// adds a fading fringe to the sides of a patch that are sides of the whole area.
+void DrawList::SoftenEdges(Paint paint, const Affine& toPixels, const Rect& patch, const Rect& shares,
+                           const Rect& area) {
+  const bool isSlanted = toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0;
+  if (paint.blend != Blend::Replace || !isSlanted) return;
+  paint.blend = Blend::Over;
+  paint.fadesOut = true;
+
+  const Quad corners = MapQuad(toPixels, CornersOf(patch));
+  const Quad shown = CornersOf(shares);
+  const glm::bvec2 atMin = glm::lessThan(patch.min, area.min + kEdgeTolerance);
+  const glm::bvec2 atMax = glm::greaterThan(patch.max, area.max - kEdgeTolerance);
+  const bool isOuter[] = {atMin.y, atMax.x, atMax.y, atMin.x};
+  for (std::size_t from = 0; from < corners.size(); ++from) {
+    if (!isOuter[from]) continue;
+    const std::size_t to = (from + 1) % 4;
+    const Vec2 outward = NormalizeOrZero(corners[from] - corners[(from + 3) % 4]) * kFringePixels;
+    Emit(paint, {corners[from], corners[to], corners[to] + outward, corners[from] + outward},
+         {shown[from], shown[to], shown[to], shown[from]});
+  }
+}
+
 void DrawList::Emit(const Paint& paint, const Quad& pixels, const Quad& shares) {
   const Rect box{glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3])),
                  glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]))};
@@ -220,7 +252,8 @@ void DrawList::Emit(const Paint& paint, const Quad& pixels, const Quad& shares) 
     _blend = paint.blend;
   }
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    _vertices.push_back({pixels[i], paint.uvOrigin + shares[i] * paint.uvSpan, paint.tint});
+    const Pixel tint = paint.fadesOut && i >= 2 ? Pixel{} : paint.tint;
+    _vertices.push_back({pixels[i], paint.uvOrigin + shares[i] * paint.uvSpan, tint});
   }
 }
 

@@ -60,12 +60,16 @@ class DrawList {
     Vec2 uvSpan{0};
     Pixel tint;
     Blend blend = Blend::Over;
+    // The quad's last two corners are clear.
+    bool fadesOut = false;
   };
 
   Paint PaintFor(const Sprite* sprite, Color tint, float pixelsPerTexel);
   const Rect& VisibleArea() const { return _clips.back(); }
   void ApplyClip();
   void AddPatch(const Paint& paint, const Affine& toPixels, const Rect& area, const Rect& shares);
+  void SoftenEdges(Paint paint, const Affine& toPixels, const Rect& patch, const Rect& shares,
+                   const Rect& area);
   void Emit(const Paint& paint, const Quad& pixels, const Quad& shares);
   void AddGlyphs(const TextLayout& layout, const Affine& toPixels, float pixelSize, Color color,
                  bool isOutline);
