@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cmath>
 
+#include "bench/FinishPicture.h"
 #include "engine/render/AtlasPage.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/Options.h"
-#include "bench/FinishPicture.h"
 #include "platform/graphics/Png.h"
 #include "tests/support/TestEngine.h"
 

@@ -31,7 +31,8 @@ void StagePicture(benchmark::State& state) {
   AddScenery("Templates/Core/CameraRig").SetPosition(kShopMiddle);
   ShowEverything(AddScenery(fmt::format("Stages/Stage{:02}", state.range(0))));
   for (int i = 0; i < kCrowd; ++i) {
-    AddScenery("Templates/Cats/Cat_Staff").SetPosition(kShopMiddle + Vec2(i * 5 % 9 - 4, i % 11 - 5));
+    AddScenery("Templates/Cats/Cat_Staff")
+        .SetPosition(kShopMiddle + Vec2(i * 5 % 9 - 4, i % 11 - 5));
   }
   game.StepSeconds(1);
   Drawing::Instance()->resolutionFactor = state.range(1) ? 0.5f : 1;

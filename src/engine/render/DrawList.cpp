@@ -220,8 +220,8 @@ void DrawList::AddPatch(const Paint& paint, const Affine& toPixels, const Rect& 
 
 // A slanted floor ends in stair steps, unlike a sprite, whose edge lies inside its picture. This
 // adds a fading fringe to the sides of a patch that are sides of the whole area.
-void DrawList::SoftenEdges(Paint paint, const Affine& toPixels, const Rect& patch, const Rect& shares,
-                           const Rect& area) {
+void DrawList::SoftenEdges(Paint paint, const Affine& toPixels, const Rect& patch,
+                           const Rect& shares, const Rect& area) {
   const bool isSlanted = toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0;
   if (paint.blend != Blend::Replace || !isSlanted) return;
   paint.blend = Blend::Over;

@@ -109,11 +109,13 @@ TEST(PixelTest, AScenePaintsTheSameInAnyWindowAndAtEitherResolution) {
 
 TEST(PixelTest, AFloorIsSolidInsideAndSoftAtItsEdge) {
   Studio studio;
-  studio.game.Make(R"(<Node flat="true"><SpriteRenderer mode="Fill" size="4" color="#F00"/></Node>)");
+  studio.game.Make(
+      R"(<Node flat="true"><SpriteRenderer mode="Fill" size="4" color="#F00"/></Node>)");
   studio.Shoot();
   EXPECT_EQ(studio.Count(kRedPixel, {{-50, -50}, {50, 50}}), 100 * 100);
   const Rect acrossEdge{{50, 20}, {150, 140}};
-  const int mixed = 100 * 120 - studio.Count(kRedPixel, acrossEdge) - studio.Count(kBluePixel, acrossEdge);
+  const int mixed =
+      100 * 120 - studio.Count(kRedPixel, acrossEdge) - studio.Count(kBluePixel, acrossEdge);
   EXPECT_GE(mixed, 100);
   EXPECT_LE(mixed, 200);
 }
