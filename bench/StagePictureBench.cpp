@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "bench/FinishPicture.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "platform/Options.h"
 #include "tests/support/TestEngine.h"
@@ -28,7 +27,7 @@ void ShowEverything(Node& node) {
 void StagePicture(benchmark::State& state) {
   OffscreenRenderer renderer;
   TestEngine game(nullptr, 1, Options::DefaultAssetsDir());
-  AddScenery("Templates/Core/CameraRig").SetPosition(kShopMiddle);
+  game.Make(R"(<Node><Camera size="8.5"/></Node>)").SetPosition(kShopMiddle);
   ShowEverything(AddScenery(fmt::format("Stages/Stage{:02}", state.range(0))));
   for (int i = 0; i < kCrowd; ++i) {
     AddScenery("Templates/Cats/Cat_Staff")
