@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/ui/Text.h"
 #include "platform/graphics/FreeTypeFonts.h"
@@ -179,6 +180,35 @@ TEST(FreeTypeFontsTest, ThaiMarksStackOnTheirLetterAndWordsAreFound) {
   EXPECT_EQ(glyphs[2].advance, 0);
 
   EXPECT_THAT(fonts.FindThaiWords(U"แมวกินปลา"), testing::ElementsAre(3, 6));
+}
+
+TEST(CanvasPixels, FillsMasksFadesAndCutsHolesWhereverTheCameraIs) {
+  Studio studio;
+  studio.game.Make(R"(
+    <Node><Canvas/>
+      <Node position="-200 400" size="200"><Image solid="true" fillAmount="0.25"/></Node>
+      <Node position="200 400" size="200">
+        <Image solid="true" fillMethod="Radial" fillAmount="0.375"/>
+      </Node>
+      <Node position="-200 100" size="100"><Mask/><Node size="200"><Image solid="true"/></Node></Node>
+      <Node position="200 100"><CanvasGroup alpha="0.5"/><Node size="100"><Image solid="true"/></Node></Node>
+      <Node position="0 -300" size="400 200"><Dimmer color="#000" holes="A B"/>
+        <Node name="A" size="100"/><Node name="B" position="50 0" size="100"/>
+      </Node>
+    </Node>)");
+  Camera::Main()->GetNode().SetPosition(Vec2(12.34f, -5.67f));
+  Camera::Main()->orthographicSize = 9.1f;
+  studio.Shoot();
+  const auto count = [&](Pixel color, const Rect& area) {
+    return studio.Count(color, {area.min + 0.5f, area.max});
+  };
+
+  EXPECT_EQ(count(kWhitePixel, {{-310, 290}, {-90, 510}}), 50 * 200);
+  EXPECT_NEAR(count(kWhitePixel, {{90, 290}, {310, 510}}), 200 * 200 * 0.375, 100);
+  EXPECT_EQ(studio.At(280, 380), kWhitePixel);
+  EXPECT_EQ(count(kWhitePixel, {{-310, -10}, {-90, 210}}), 100 * 100);
+  EXPECT_NEAR(studio.At(200, 100).r, 128, 2);
+  EXPECT_EQ(count(kBlackPixel, {{-210, -410}, {210, -190}}), 400 * 200 - 150 * 100);
 }
 
 }  // namespace
