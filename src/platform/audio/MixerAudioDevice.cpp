@@ -100,6 +100,10 @@ void MixerAudioDevice::SetPaused(Voice voice, bool isPaused) {
   if (channel >= 0) isPaused ? Mix_Pause(channel) : Mix_Resume(channel);
 }
 
+void MixerAudioDevice::SetMuted(bool isMuted) {
+  if (_isOpen) Mix_MasterVolume(isMuted ? 0 : MIX_MAX_VOLUME);
+}
+
 void MixerAudioDevice::SetVolume(Voice voice, float volume) {
   if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
 }

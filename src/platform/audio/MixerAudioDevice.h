@@ -22,6 +22,9 @@ class MixerAudioDevice : public AudioDevice {
   void SetPaused(Voice voice, bool isPaused) override;
   void SetVolume(Voice voice, float volume) override;
 
+  // Silences every voice, whatever its own volume.
+  void SetMuted(bool isMuted);
+
  private:
   using Chunk = std::shared_ptr<Mix_Chunk>;
   struct Channel {

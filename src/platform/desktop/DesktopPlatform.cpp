@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/render/Atlases.h"
 #include "platform/QuitSignal.h"
 
 namespace qb {
@@ -15,11 +16,14 @@ constexpr double kRestSeconds = 0.5;
 }  // namespace
 
 void DesktopPlatform::Run(Engine& engine) {
+  if (const Sprite* icon = Atlases::Find("Screens/AppIcon")) _window.SetIcon(*icon);
+
   double lastTurn = _clock.RealTime();
   while (!ShouldQuit()) {
     _events.Pump(*Input::Instance());
     const bool wasPaused = engine.IsPaused();
     engine.SetPaused(_window.IsMinimised());
+    _audio.SetMuted(engine.IsPaused());
 
     const double now = _clock.RealTime();
     const double elapsed = now - std::exchange(lastTurn, now);

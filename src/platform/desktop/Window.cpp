@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "engine/base/Errors.h"
+#include "engine/render/AtlasPage.h"
 #include "engine/render/Screen.h"
+#include "platform/graphics/Png.h"
 
 namespace qb {
 namespace {
@@ -73,6 +75,16 @@ Vec2 Window::Size() const {
   glm::ivec2 size{};
   SDL_GetWindowSize(_window, &size.x, &size.y);
   return size;
+}
+
+void Window::SetIcon(const Sprite& icon) {
+  Bitmap page = LoadPng(icon.page->Path());
+  const glm::ivec2 corner = icon.texels.min;
+  const glm::ivec2 size = icon.texels.Size();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      &page.At(corner.x, corner.y), size.x, size.y, 32, page.Pitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
 }
 
 bool Window::IsMinimised() const {

@@ -6,6 +6,8 @@ struct SDL_Window;
 
 namespace qb {
 
+struct Sprite;
+
 // The game's window, and with it SDL's video: portrait, as tall as the display comfortably allows,
 // and resizable.
 class Window {
@@ -20,6 +22,7 @@ class Window {
   // In the units of mouse events, which on a dense display are larger than pixels.
   Vec2 Size() const;
   bool IsMinimised() const;
+  void SetIcon(const Sprite& icon);
 
  private:
   SDL_Window* _window = nullptr;
