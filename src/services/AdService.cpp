@@ -139,6 +139,7 @@ Routine AdService::InterstitialLoop() {
     if (!AdRules::AreAdsOpen() || _rewardsWatched != rewardsBefore) continue;
     // On its own, so that stopping the loop cannot leave the loading popup up.
     co_await StartRoutine(InterstitialRequest());
+    co_await Until{[this] { return !_isInterstitialUp; }};
     if (UserData::Instance()->currentStageIndex > 1) hooks.ShowNextFacilityGuide();
   }
 }
@@ -164,9 +165,15 @@ void AdService::ShowInterstitial(Callback successCB, Callback failCB) {
 }
 
 void AdService::OnInterstitialEvent(AdEvent event) {
-  if (event == AdEvent::Displayed) CompleteInterstitial();
   if (event == AdEvent::DisplayFailed) OnInterstitialWatchFail();
-  if (event == AdEvent::Hidden) EndFlow();
+  if (event == AdEvent::Displayed) {
+    _isInterstitialUp = true;
+    CompleteInterstitial();
+  }
+  if (event == AdEvent::Hidden) {
+    _isInterstitialUp = false;
+    EndFlow();
+  }
 }
 
 void AdService::CompleteInterstitial() {

@@ -86,6 +86,7 @@ class AdService : public MonoSingleton<AdService> {
   Callback bannerFailCB;
   RoutineHandle _interstitialADProcess;
   RoutineHandle _rewardedRequest;
+  bool _isInterstitialUp = false;
   bool isBanner = false;
   bool isPlaying = false;
   bool isInitialized = false;

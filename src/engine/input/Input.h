@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Singleton.h"
 
@@ -54,6 +55,8 @@ class Input : public Singleton<Input> {
 
   // Set while a text field has the focus, so that the platform can bring up its keyboard.
   bool wantsText = false;
+  // While it has a handler, the back key goes there and the game does not see it.
+  Event<> backCapture;
 
  private:
   struct Gathered {

@@ -1,5 +1,7 @@
 #include "platform/providers/AdPanel.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/Slider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Instantiate.h"
@@ -15,6 +17,7 @@ void AdPanel::Play(bool isRewarded, OnEnd onEnd) {
   auto* panel = node->GetComponent<AdPanel>();
   panel->rewardNote->SetActive(isRewarded);
   panel->_onEnd = std::move(onEnd);
+  Input::Instance()->backCapture.Add(panel, [panel] { panel->End(false); });
 }
 
 void AdPanel::ReadFields(Fields& fields) {
@@ -31,7 +34,7 @@ bool AdPanel::Receive(std::string_view message, std::string_view) {
 
 void AdPanel::Update() {
   _watched += kFrameTime;
-  progress->SetAnchors({0, 0}, {std::min(_watched / seconds, 1.0f), 1});
+  progress->SetValue(_watched / seconds);
   if (_watched >= seconds) End(true);
 }
 

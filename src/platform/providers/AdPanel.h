@@ -6,8 +6,10 @@
 
 namespace qb {
 
+class Slider;
+
 // The placeholder for a full-screen advertisement. It runs for a few seconds, or until it gets the
-// message "Close", and then destroys itself.
+// message "Close" or the back key, and then destroys itself.
 class AdPanel : public Component {
  public:
   using OnEnd = std::function<void(bool isWatched)>;
@@ -22,8 +24,7 @@ class AdPanel : public Component {
   void End(bool isWatched);
 
   float seconds = 3;
-  // Stretched over the share of its parent that has been watched.
-  Ref<Node> progress;
+  Ref<Slider> progress;
   // Shown for a rewarded advertisement only.
   Ref<Node> rewardNote;
 

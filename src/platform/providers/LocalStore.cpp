@@ -39,7 +39,6 @@ std::optional<StoreProduct> LocalStore::Find(const std::string& productId) {
 }
 
 void LocalStore::Purchase(const StoreProduct& product, std::function<void(bool)> onDone) {
-  // The dialog's answer waits a frame too, so that the key that closes it closes nothing else.
   auto answer = WhileAlive(
       this, [this, onDone](bool isPaid) { _queue.Post([onDone, isPaid] { onDone(isPaid); }); });
   const std::string outcome = Settings::Instance()->Get("store.outcome", "ask");

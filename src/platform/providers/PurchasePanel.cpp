@@ -18,6 +18,7 @@ void PurchasePanel::Ask(const StoreProduct& product, OnAnswer onAnswer) {
   auto* panel = node->GetComponent<PurchasePanel>();
   panel->priceText->SetText(product.priceText);
   panel->_onAnswer = std::move(onAnswer);
+  Input::Instance()->backCapture.Add(panel, [panel] { panel->Answer(false); });
 }
 
 void PurchasePanel::ReadFields(Fields& fields) { fields.Require("priceText", priceText); }
@@ -26,10 +27,6 @@ bool PurchasePanel::Receive(std::string_view message, std::string_view) {
   if (message != "Buy" && message != "Cancel") return false;
   Answer(message == "Buy");
   return true;
-}
-
-void PurchasePanel::Update() {
-  if (Input::Instance()->IsBackPressed()) Answer(false);
 }
 
 void PurchasePanel::Answer(bool isPaid) {

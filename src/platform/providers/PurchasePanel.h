@@ -19,7 +19,6 @@ class PurchasePanel : public Component {
 
   void ReadFields(Fields& fields) override;
   bool Receive(std::string_view message, std::string_view argument) override;
-  void Update() override;
 
  private:
   void Answer(bool isPaid);

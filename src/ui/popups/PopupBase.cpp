@@ -28,7 +28,7 @@ bool PopupBase::Receive(std::string_view message, std::string_view) {
   } else if (message == "ClosePopup") {
     ClosePopup();
   } else if (message == "ShowPopup") {
-    ShowPopup();
+    PopupManager::Instance()->AddPopup(this, [this] { ShowPopup(); }, true, false);
   } else {
     return false;
   }

@@ -16,7 +16,7 @@ class PopupBase : public Component {
  public:
   // A button that content doesn't name is looked for as "CloseButton", "Dim" or "FrontDim".
   void ReadFields(Fields& fields) override;
-  // Understands OnOpenComplete, OnClickClose, ClosePopup and ShowPopup.
+  // Understands OnOpenComplete, OnClickClose, ClosePopup, and ShowPopup, which opens it in front.
   bool Receive(std::string_view message, std::string_view argument) override;
 
   virtual ReddotType RefreshReddotType() const { return ReddotType::None; }
