@@ -1,4 +1,5 @@
 #include "core/GameConfig.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "services/AdRules.h"
 #include "tests/services/ServiceRig.h"
@@ -62,6 +63,25 @@ TEST_F(AdServiceTest, ARewardedRequestEndsAsItsAdvertisementDoes) {
   EXPECT_EQ(rig->Events("ad_impression").back(),
             R"({"ad_platform":"local","ad_source":"placeholder","ad_unit_name":"rewarded",)"
             R"("ad_format":"Rewarded","value":0.02,"currency":"USD"})");
+}
+
+TEST_F(AdServiceTest, ThePlaceholderRewardsOnlyWhoWatchesItToTheEnd) {
+  Start();
+  AskForReward();
+  rig->StepSeconds(2);
+  Input::Instance()->PostBack();
+  rig->Step(1);
+  EXPECT_FALSE(Input::Instance()->IsBackPressed());
+  rig->StepSeconds(5);
+  EXPECT_EQ(outcome, "");
+  ExpectFlowOver();
+
+  AskForReward();
+  rig->StepSeconds(2);
+  EXPECT_EQ(outcome, "");
+  rig->StepSeconds(2);
+  EXPECT_EQ(outcome, "success");
+  EXPECT_EQ(Scene::Instance()->Find("AdPanel"), nullptr);
 }
 
 TEST_F(AdServiceTest, ATicketTakesTheAdvertisementsPlace) {

@@ -27,6 +27,10 @@ void Input::Step() {
 
   _isBackPressed = _postedBacks > 0;
   if (_isBackPressed) --_postedBacks;
+  if (_isBackPressed && !backCapture.IsEmpty()) {
+    _isBackPressed = false;
+    backCapture.Raise();
+  }
   _current = std::exchange(_posted, {});
 }
 

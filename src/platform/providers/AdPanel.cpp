@@ -1,11 +1,11 @@
 #include "platform/providers/AdPanel.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/Slider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
 
 namespace qb {
 
