@@ -31,6 +31,8 @@ class NavMesh {
   Place Nearest(Vec2 point) const;
   // As far toward a point close by as the edges allow.
   Place Slide(const Place& from, Vec2 to) const;
+  // Whether the straight way between two points stays on the mesh.
+  bool IsInSight(Vec2 from, Vec2 to) const;
   std::vector<Vec2> FindPath(Vec2 from, Vec2 to) const;
 
  private:
@@ -38,8 +40,6 @@ class NavMesh {
     void operator()(dtNavMesh* mesh) const;
     void operator()(dtNavMeshQuery* query) const;
   };
-
-  bool IsInSight(Vec2 from, Vec2 to) const;
 
   std::unique_ptr<dtNavMesh, Free> _mesh;
   std::unique_ptr<dtNavMeshQuery, Free> _query;
