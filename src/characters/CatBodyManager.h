@@ -9,7 +9,8 @@ namespace qb {
 class Animator;
 class CatBody;
 
-// Dresses a character: it gives a customer a body, and the shop's colours to a cat that works there.
+// Dresses a character: it gives a customer a body, and the shop's colours to a cat that works
+// there.
 class CatBodyManager : public Component {
  public:
   void ReadFields(Fields& fields) override;

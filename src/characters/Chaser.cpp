@@ -20,6 +20,7 @@ namespace {
 
 // Nearer to its goal than this, a cat doesn't set out.
 constexpr float kAlreadyThere = 0.1f;
+constexpr float kUnderfoot = 0.02f;
 // Moves a goal that lies straight above or below, so that the cat has a side to face.
 constexpr float kAgentDrift = 0.0001f;
 // After more steps toward one waypoint, the mesh is taken to be in the way and is let go of.
@@ -72,6 +73,7 @@ void Chaser::SetDestination(const Node& destination, RallyPointDir dir) {
   if (std::abs(way.x) < kAgentDrift) _destinationPosition.x += kAgentDrift;
 
   _isMoving = true;
+  _settling.Stop();
   SetWayPoints();
   if (!_currentMoveProcess.IsRunning()) _currentMoveProcess = StartRoutine(MoveProcess());
 }
@@ -80,13 +82,15 @@ void Chaser::StopMoveProcess() {
   _wayPoints.clear();
   _isMoving = false;
   _currentMoveProcess.Stop();
+  _settling.Stop();
 }
 
-// Where there is no path, the cat lets go of the mesh and walks straight.
+// A cat that is off the mesh walks onto it before its agent holds it there. Where there is no path
+// it walks straight.
 void Chaser::SetWayPoints() {
   const std::vector<Vec2> corners = _navMeshAgent->CalculatePath(_destinationPosition);
-  _navMeshAgent->SetEnabled(!corners.empty());
-  _navMeshAgent->KeepOnMesh();
+  _navMeshAgent->SetEnabled(!corners.empty() &&
+                            glm::distance(corners.front(), GetNode().Position2D()) < kUnderfoot);
 
   const std::vector<Vec2> points = SmoothPath(corners);
   _wayPoints.assign(points.begin(), points.end());
@@ -114,41 +118,44 @@ void Chaser::OnNavMeshUpdate() {
 
 Routine Chaser::MoveProcess() {
   while (!_wayPoints.empty()) {
-    if (HasReachedWayPoint()) {
-      _wayPoints.pop_front();
-      remainWaypointCount = 0;
-    } else {
-      StepToward(_wayPoints.front());
-    }
+    if (!TryPassWayPoint()) StepToward(_wayPoints.front());
     co_await NextFrame{};
   }
   _currentMoveProcess = {};
+  if (_destinationDir != RallyPointDir::None) _settling = StartRoutine(SettleProcess());
   ReachProcess();
 }
 
 // Turning early rounds the corners off, but never so early that the cat heads through a wall.
-bool Chaser::HasReachedWayPoint() const {
+bool Chaser::TryPassWayPoint() {
   const Vec2 position = GetNode().Position2D();
   const float distance = glm::distance(position, _wayPoints.front());
   if (distance >= reachRadius) return false;
 
-  constexpr float kUnderfoot = 0.02f;
-  const NavMesh* mesh = Navigation::Instance()->Mesh();
   // The very last point is the goal itself, which may well lie off the mesh.
-  const bool isNextOnMesh = mesh && _wayPoints.size() > 2;
-  return !isNextOnMesh || distance < kUnderfoot || mesh->IsInSight(position, _wayPoints[1]);
+  const NavMesh* mesh = Navigation::Instance()->Mesh();
+  if (mesh && _wayPoints.size() > 2) {
+    if (distance >= kUnderfoot && !mesh->IsInSight(position, _wayPoints[1])) return false;
+    _navMeshAgent->SetEnabled(true);
+  }
+  _wayPoints.pop_front();
+  remainWaypointCount = 0;
+  return true;
 }
 
 void Chaser::StepToward(Vec2 wayPoint) {
-  Node& node = GetNode();
-  const Vec2 position = node.Position2D();
   SetAnimationTrigger("Run");
+  TurnCat(GetNode(), GetNode().Position2D().x > wayPoint.x);
+  MoveToward(wayPoint);
+  if (++remainWaypointCount > kMaxStepsToWayPoint) _navMeshAgent->SetEnabled(false);
+}
+
+void Chaser::MoveToward(Vec2 point) {
+  const Vec2 position = MoveTowards(GetNode().Position2D(), point, currentMoveSpeed * kFrameTime);
+  GetNode().SetPosition(Vec3(position, 0));
   _sortingGroup->sortingOrder = GameUtil::GetSortingOrder(position.y);
-  TurnCat(node, position.x > wayPoint.x);
-  node.SetPosition(Vec3(MoveTowards(position, wayPoint, currentMoveSpeed * kFrameTime), 0));
   bodyTransform->SetLocalPosition(Vec3(0));
   moveCB.Raise();
-  if (++remainWaypointCount > kMaxStepsToWayPoint) _navMeshAgent->SetEnabled(false);
 }
 
 void Chaser::ReachProcess() {
@@ -157,6 +164,14 @@ void Chaser::ReachProcess() {
   SetAnimationTrigger("Stop");
   destinationReachedEvent.Raise();
   ChangeChaserDirection(_destinationDir);
+}
+
+Routine Chaser::SettleProcess() {
+  _navMeshAgent->SetEnabled(false);
+  while (glm::distance(GetNode().Position2D(), _destinationPosition) >= kUnderfoot) {
+    MoveToward(_destinationPosition);
+    co_await NextFrame{};
+  }
 }
 
 Until Chaser::UntilStopped() const {

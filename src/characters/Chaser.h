@@ -19,8 +19,9 @@ class NavMeshAgent;
 class ProductStacker;
 class SortingGroup;
 
-// A cat that walks by itself: it follows a path over the navigation mesh a step a frame, stops a
-// little short of its goal, and says when it has arrived.
+// A cat that walks by itself: it follows a path over the navigation mesh a step a frame, and
+// says that it has arrived a little short of its goal. There it stays, unless the goal is a place
+// with a facing, such as a seat, onto which it then slips.
 class Chaser : public Component, public IStageAgent {
  public:
   // The beat at which cats look at their work, in seconds.
@@ -82,9 +83,11 @@ class Chaser : public Component, public IStageAgent {
   void SetWayPoints();
   void OnNavMeshUpdate();
   Routine MoveProcess();
-  bool HasReachedWayPoint() const;
+  bool TryPassWayPoint();
   void StepToward(Vec2 wayPoint);
+  void MoveToward(Vec2 point);
   void ReachProcess();
+  Routine SettleProcess();
 
   Ref<SortingGroup> _sortingGroup;
 
@@ -95,6 +98,7 @@ class Chaser : public Component, public IStageAgent {
   // The steps taken toward the first of them.
   int remainWaypointCount = 0;
   RoutineHandle _currentMoveProcess;
+  RoutineHandle _settling;
   bool _isMoving = false;
 };
 

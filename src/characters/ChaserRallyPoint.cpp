@@ -7,7 +7,7 @@ namespace qb {
 
 QB_COMPONENT(ChaserRallyPoint);
 
-void ChaserRallyPoint::ReadFields(Fields& fields) { fields.Read("PointDirection", PointDirection); }
+void ChaserRallyPoint::ReadFields(Fields& fields) { fields.Read("pointDirection", PointDirection); }
 
 RallyPointDir FacingAt(const Node* point) {
   const auto* marker = point ? point->GetComponent<ChaserRallyPoint>() : nullptr;

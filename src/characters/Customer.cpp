@@ -72,7 +72,8 @@ void Customer::DrawBreed() {
 
   _catBody = CatBodyManager::SetCatBody(customerData.Prefab, *bodyAnimator);
   if (!_catBody) return;
-  for (auto* mark : _catBody->GetNode().GetComponentsInChildren<EatTargetObject>(Inactive::Include)) {
+  for (auto* mark :
+       _catBody->GetNode().GetComponentsInChildren<EatTargetObject>(Inactive::Include)) {
     if (auto* picture = mark->GetNode().GetComponent<SpriteRenderer>()) {
       _eatPictures.emplace_back(picture);
     }

@@ -68,11 +68,11 @@ Routine Customer::LayTable() {
     bool hasMoved = false;
     for (ProductStacker* hand : productStacker) {
       for (ProductStacker* plate : _nextDisplay->Plates()) {
-        if (plate->CurrentProductIndex == hand->CurrentProductIndex) hasMoved |= plate->TryPop(hand);
+        if (plate->CurrentProductIndex == hand->CurrentProductIndex)
+          hasMoved |= plate->TryPop(hand);
       }
     }
-    // Every plate, since nobody may be sitting at the one that takes the drinks.
-    for (ProductStacker* plate : _nextDisplay->Plates()) plate->currentPushCooltime += kTick;
+    _nextDisplay->Plates().at(currentStackOrder)->currentPushCooltime += kTick;
     if (!hasMoved) co_await Seconds{kTick};
   }
 }

@@ -29,7 +29,8 @@ void Joystick::Init() {
 void Joystick::Update() {
   if (!_player) return;
   if (const float pinch = Input::Instance()->Pinch(); pinch != 0) Zoom(pinch);
-  if (_finger) _player->MoveVector(_vectorMove * kFrameTime * Table_Config_Setting::PlayerMoveSpeed);
+  if (_finger)
+    _player->MoveVector(_vectorMove * kFrameTime * Table_Config_Setting::PlayerMoveSpeed);
 }
 
 void Joystick::Zoom(float pinch) const {

@@ -62,7 +62,8 @@ void Staff::InitStaff(const Table_NPC_Data& npcTableData) {
 }
 
 void Staff::OnSpeedBuff(int percent) {
-  currentMoveSpeed = (static_cast<float>(percent) + 100) * static_cast<float>(_npcData.NpcSpeed) / 100;
+  currentMoveSpeed =
+      (static_cast<float>(percent) + 100) * static_cast<float>(_npcData.NpcSpeed) / 100;
 }
 
 void Staff::OnStackBuff(int extra) {
@@ -105,7 +106,6 @@ Routine Staff::StaffProcess() {
   co_await Seconds{1};
   while (true) {
     co_await Seconds{1};
-    _navMeshAgent->SetEnabled(true);
     co_await UntilReadyForRound();
     co_await Round();
     if (_currentStamina <= 0) {
@@ -171,7 +171,8 @@ void Staff::InitCashier(bool isLoad) {
 }
 
 void Staff::InitMaker(bool isLoad) {
-  const auto machines = Workplace().GetPurchasedFacilitys<FacilityPackageMaker>(E_Facility::Product);
+  const auto machines =
+      Workplace().GetPurchasedFacilitys<FacilityPackageMaker>(E_Facility::Product);
   if (machines.empty()) return;
 
   FacilityPackageMaker& machine = *machines.front();
@@ -187,13 +188,17 @@ void Staff::TakePost(const ProductStacker& post, const Duty& duty, bool isLoad) 
     SetPosition(point->Position2D());
   }
   destinationReachedEvent.Set(this, WhileAlive(&post, [this, duty] {
-    destinationReachedEvent.Clear();
-    TurnCat(GetNode(), false);
-    SetAnimationTrigger(duty.idleTrigger);
-    if (!duty.workStart.IsEmpty()) return;
-    duty.workStart.Add(this, [this, trigger = duty.workTrigger] { SetAnimationTrigger(trigger); });
-    duty.workEnd.Add(this, [this, trigger = duty.idleTrigger] { SetAnimationTrigger(trigger); });
-  }));
+                                destinationReachedEvent.Clear();
+                                TurnCat(GetNode(), false);
+                                SetAnimationTrigger(duty.idleTrigger);
+                                if (!duty.workStart.IsEmpty()) return;
+                                duty.workStart.Add(this, [this, trigger = duty.workTrigger] {
+                                  SetAnimationTrigger(trigger);
+                                });
+                                duty.workEnd.Add(this, [this, trigger = duty.idleTrigger] {
+                                  SetAnimationTrigger(trigger);
+                                });
+                              }));
   WalkTo(post);
 }
 

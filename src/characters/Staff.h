@@ -30,8 +30,9 @@ class Staff : public Carrier {
   void Wake();
   void UseStamina() { --_currentStamina; }
 
-  // With isSuper it only doubles the stamina. Otherwise a stocker goes home for good if it is asleep
-  // when that many seconds are up; -1 hires it for ever. Wrap the first callback in WhileAlive.
+  // With isSuper it only doubles the stamina. Otherwise a stocker goes home for good if it is
+  // asleep when that many seconds are up; -1 hires it for ever. Wrap the first callback in
+  // WhileAlive.
   void SetHired(bool isSuper, std::int64_t duration, std::function<void()> onHireEnd,
                 const std::function<void(float)>& durationCallback);
   bool IsHired() const { return _isHired; }

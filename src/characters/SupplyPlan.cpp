@@ -90,10 +90,10 @@ void SupplyPlan::FindPushStacker() {
   const std::vector<Ref<ProductStacker>>& stacks = _pushStackers[Kind()];
   if (stacks.empty() || (_currentPushStacker && !_currentPushStacker->IsMax())) return;
 
-  _currentPushStacker = *std::min_element(
-      stacks.begin(), stacks.end(), [](const ProductStacker* a, const ProductStacker* b) {
-        return a->TempProductCount() < b->TempProductCount();
-      });
+  _currentPushStacker = *std::min_element(stacks.begin(), stacks.end(),
+                                          [](const ProductStacker* a, const ProductStacker* b) {
+                                            return a->TempProductCount() < b->TempProductCount();
+                                          });
 }
 
 ProductStacker* SupplyPlan::Source() const { return _currentPopStacker; }

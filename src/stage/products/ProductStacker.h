@@ -17,6 +17,8 @@ class SortingGroup;
 class Staff;
 enum class RallyPointDir : std::int32_t;
 
+inline constexpr int kAnyKind = -1;
+
 // A pile of products or bills, and the only way in which they change hands: one stack pulls from
 // another (TryPop) or gives to another (TryPush). A stack does nothing by itself; its owner asks
 // for the transfers and counts up the cool-downs. A kind of 0 or less means any kind.
@@ -24,6 +26,9 @@ class ProductStacker : public Component {
  public:
   enum class Result { Success, Fail, Empty, CoolTimeLeft };
   using ResultListener = std::function<void(Result result)>;
+
+  // Of its owner's animator.
+  static constexpr int kCarryingLayer = 1;
 
   void ReadFields(Fields& fields) override;
 
