@@ -69,7 +69,6 @@ class GameScene : public MonoSingleton<GameScene> {
  private:
   Routine StartUp();
   Routine ResourcesProcess();
-  Routine InitAD();
   void OnApplicationPause(bool isPaused) const;
 
   void ClearFloor();
@@ -83,7 +82,6 @@ class GameScene : public MonoSingleton<GameScene> {
 
   std::unique_ptr<StaffHiring> _hiring = std::make_unique<StaffHiring>();
   RoutineHandle _updateNavMeshProcess;
-  RoutineHandle _opening;
   bool isLoadComplete = false;
   bool isSmallLoading = false;
 };

@@ -23,7 +23,6 @@ class LoadingScreen : public Component {
  private:
   void FillTo(float endValue, float duration);
   void SetFill(float share);
-  Routine Linger(std::function<void()> callBack);
 
   Ref<Text> fullLoadingText;
   Ref<Image> fullLoadingGuage;

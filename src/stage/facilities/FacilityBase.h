@@ -40,6 +40,8 @@ class FacilityBase : public Component, public ITutorialListener {
   void opendPositionEvent();
   void SetBlockTrigger(bool isOn) { _blockTrigger = isOn; }
 
+  // The bubble over the purchase spot shows what is still to pay.
+  void ShowPurchaseBubble();
   void SetPurchaseBubble(const BigInt& remainCost);
   void SetPurchaseBubble(const BigInt& remainCost, const BigInt& maxCost);
 
@@ -92,8 +94,6 @@ class FacilityBase : public Component, public ITutorialListener {
   int _salebuff = 0;
 
  private:
-  friend class StageObject;
-
   void InitFacility();
   void ReapplyUpgrades() const;
   void OnOffered(bool isLoad);

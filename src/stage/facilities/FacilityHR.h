@@ -7,7 +7,7 @@
 
 namespace qb {
 
-class PopupUpgrade;
+class PopupBase;
 
 // The staff office: the upgrade screen is open while the player's cat stands at its desk.
 class FacilityHR : public FacilityBase {
@@ -29,7 +29,7 @@ class FacilityHR : public FacilityBase {
   E_BuffTarget buffTarget = E_BuffTarget::Staff;
 
   PlayerSpot _deskSpot;
-  Ref<PopupUpgrade> popupUpgradePopup;
+  Ref<PopupBase> popupUpgradePopup;
   // The purchase has just opened the screen, so the next step to the desk does not.
   bool isFirstOpen = false;
 };

@@ -37,7 +37,7 @@ class MoneyPile : public Tracked {
   ProductStacker* Stacker() const;
   bool HasBills() const;
   // What has been taken and not yet credited.
-  const BigInt& Value() const { return _value; }
+  const BigInt& Value() const { return _total.value; }
 
   // Makes the stack a counter's: in rows of the facility's height, and drawn only so high.
   void InitCounterStack();
@@ -67,9 +67,17 @@ class MoneyPile : public Tracked {
   void Abandon();
 
  private:
+  // Some bills, and what they are worth together.
+  struct Wad {
+    BigInt value;
+    int count = 0;
+  };
+
+  bool IsStackFull() const;
+  Product* TakeTopBill();
   void PickUpBatch();
   void Fly(Product& bill);
-  void ApplyGoodsPop(const BigInt& amount, int billCount, bool isFirst);
+  void ApplyGoodsPop(const Wad& wad, bool isFirst);
   void Record(const BigInt& valueChange, int countChange);
   Routine IMoneyGetSFXRoutine();
 
@@ -80,8 +88,11 @@ class MoneyPile : public Tracked {
 
   std::deque<BigInt> _processingMoney;
   std::vector<Ref<Product>> _flying;
-  BigInt _value;
-  int _count = 0;
+  // Every bill that is not credited yet, wherever it is.
+  Wad _total;
+  // Those that would lie above the height to which the stack is drawn. They are only counted, so
+  // that a shop left to itself does not fill up with objects.
+  Wad _overflow;
 
   PlayerSpot _spot;
   PickupRule _rule;

@@ -4,17 +4,18 @@
 
 namespace qb {
 
-class SortingGroup;
+class Sortable;
 
 // Puts a piece of furniture among the cats: whatever is lower on the screen is drawn over it.
 class SortingLayerObject : public Component {
  public:
   void ReadFields(Fields& fields) override;
+  void Awake() override;
 
   void SetSortingObject();
 
  private:
-  Ref<SortingGroup> sortingGroup;
+  Ref<Sortable> sortingGroup;
   float offsetPosY = 0;
 };
 

@@ -9,7 +9,7 @@ class BoxCollider;
 class ColliderTrigger;
 class SpriteRenderer;
 
-// A rectangle of a room's floor, on a flat node at its far corner. It tells whoever steps on or off
+// A rectangle of a room's floor, on a flat node. It tells whoever steps on or off
 // which room that is.
 class StageTile : public Component {
  public:

@@ -32,7 +32,7 @@ class TilemapManager {
  public:
   static constexpr int kSize = 256;
 
-  // Lays the grid out for the sprite "World/TileBase".
+  // Lays the grid out for the sprite "Effects/TileBase".
   void GenerateTiles();
 
   static bool IsValidIndex(int x, int y) { return x >= 0 && x < kSize && y >= 0 && y < kSize; }
