@@ -1,15 +1,13 @@
 #include "app/Game.h"
 
-#include "core/CoreHooks.h"
+#include "app/Hooks.h"
 #include "core/GameConfig.h"
 #include "core/TimeHelper.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "save/SaveHooks.h"
 #include "save/SavedTableHooks.h"
 #include "save/UserData.h"
-#include "services/ServiceHooks.h"
 #include "services/Services.h"
 #include "tables/TableManager.h"
 
@@ -32,10 +30,10 @@ struct Game::Parts {
   TableManager tables{tableHooks, TablesInAssets()};
   GameConfig config;
   TimeHelper time;
-  CoreHooks coreHooks;
-  SaveHooks saveHooks;
+  SceneCoreHooks coreHooks;
+  SceneSaveHooks saveHooks;
   UserData userData;
-  ServiceHooks serviceHooks;
+  SceneServiceHooks serviceHooks;
   Services services;
 };
 

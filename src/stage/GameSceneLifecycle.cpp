@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Drawing.h"
 #include "save/UserData.h"
+#include "services/AdRules.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/LocalPush.h"
@@ -107,7 +108,7 @@ void GameScene::SetADItem() {
   AdService& ads = *AdService::Instance();
   const int stage = UserData::Instance()->currentStageIndex;
   if (TableManager::Item().HasItem(stage, E_Item::AdTicket)) ads.isRemoveRewardAD = true;
-  if (TableManager::Item().HasItem(stage, E_Item::RemoveAd)) {
+  if (AdRules::IsBannerRemoved()) {
     ads.HideBanner();
   } else {
     ads.ShowBanner();

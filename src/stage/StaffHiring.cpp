@@ -35,7 +35,7 @@ void StaffHiring::OnStagePlaced() {
 void StaffHiring::HireStockersUpTo(int count) {
   const GameScene& scene = *GameScene::Instance();
   int hired = _appearing[GameConfig::NPCIndex];
-  for (const Staff* staff : scene.currentStaffs) hired += staff->StaffData().Index == GameConfig::NPCIndex;
+  for (const Staff* staff : scene.currentStaffs) hired += staff->NpcData().Index == GameConfig::NPCIndex;
 
   for (; hired < count; ++hired) {
     EmployNPCNearby(GameConfig::NPCIndex, *scene.currentStage->StaffStartPoint(), scene.loadStageComplete);
@@ -48,7 +48,7 @@ void StaffHiring::Appear(int index, Vec2 effectAt, Vec2 staffAt, Callback then) 
     GameScene& scene = *GameScene::Instance();
     const Ref<Staff> staff =
         PrefabManager::Instance()->GetPrefab<Staff>(PrefabManager::KEY_Staff, *scene.staffParent);
-    staff->SetPosition(Vec3(staffAt, 0));
+    staff->SetPosition(staffAt);
     staff->InitStaff(TableManager::NPC().Find(index));
     scene.currentStaffs.push_back(staff);
     --_appearing[index];
@@ -67,7 +67,7 @@ void StaffHiring::SpawnNpc(int index, Node& initTransform, bool isLoad) {
   const Vec2 point = initTransform.Position2D();
   Appear(index, point, point, [start = Ref(&initTransform), isLoad](Staff& staff) {
     staff.GetNode().name = fmt::format("Staff_{}(Counter)", GameConfig::NPCIndex);
-    staff.SetStageData(start, isLoad);
+    staff.SetStageData(*start, isLoad);
     if (isLoad) return;
     CameraManager::Instance()->AddNewCameraEvent({.Destination = start, .WaitTime = 3, .AddPos = {0, -5.7f}});
   });
@@ -80,7 +80,7 @@ void StaffHiring::EmployNPCNearby(int index, Node& initTransform, bool showsCame
     Appear(index, effectAt, marker->Position2D(), [index, marker](Staff& staff) {
       staff.GetNode().name = fmt::format("Staff_{}", index);
       UserData::Instance()->userTimeData.HireStaff(index);
-      staff.SetStageData(marker, false);
+      staff.SetStageData(*marker, false);
     });
   };
   if (!showsCamera) return appear();
