@@ -76,7 +76,9 @@ void SceneServiceHooks::KillSmallLoadingPopup() { GameScene::Instance()->KillSma
 
 bool SceneServiceHooks::IsPopup() const { return PopupManager::Instance()->IsPopup(); }
 
-void SceneServiceHooks::UpdateInGamePauseState() { PopupManager::Instance()->UpdateInGamePauseState(); }
+void SceneServiceHooks::UpdateInGamePauseState() {
+  PopupManager::Instance()->UpdateInGamePauseState();
+}
 
 void SceneServiceHooks::ShowNextFacilityGuide() {
   if (LoadedStage()) LoadedStage()->ShowNextFacilityGuide();

@@ -88,6 +88,8 @@ class Player : public Component, public IStageAgent {
   void OnVipPackageChange(const BigInt& amount);
   void OnSpeedBuff(int percent);
   void OnStackBuff(int extra);
+  // Pays a tenth of the cost off what remains, if a step is due and there is money.
+  bool PayStep(const BigInt& cost, BigInt& remaining, const PaymentCallback& moneycb);
   void AnimateStep();
   void UpdateDepth();
   Routine DoTick();

@@ -57,7 +57,8 @@ void Player::TryPurchase(FacilityBase& interactableObject, const PaymentCallback
   interactableObject.SetPurchaseBubble(remaining);
   record.SetFacilityRemainCost(row.Level, remaining);
   if (remaining <= 0) {
-    GameScene::Instance()->currentStage->SetPurchasedObject(row.Level, true, false, row.UnlockLevel);
+    GameScene::Instance()->currentStage->SetPurchasedObject(row.Level, true, false,
+                                                            row.UnlockLevel);
     StageObject::CheckProgressLog();
     OnStopPurchasing();
   }
@@ -69,7 +70,8 @@ void Player::TryUpgrade(FacilityBase& interactableObject, const PaymentCallback&
                         const UpgradeCallback& upradecb) {
   UserStageData& record = UserData::Instance()->UserStageData();
   const int id = interactableObject.FacilityTableIndex();
-  const std::vector<Table_FacilityUpgrade_Data> rows = TableManager::FacilityUpgrade().FindGroup(id);
+  const std::vector<Table_FacilityUpgrade_Data> rows =
+      TableManager::FacilityUpgrade().FindGroup(id);
   const int level = record.CurrentFacilityLevel(id);
   if (level < 0 || level >= std::ssize(rows)) return;
 
@@ -83,7 +85,8 @@ void Player::TryUpgrade(FacilityBase& interactableObject, const PaymentCallback&
     OnStopPurchasing();
     const int newLevel = record.ChangeFacilityLevel(id);
     if (upradecb) upradecb(rows, newLevel);
-    if (newLevel < std::ssize(rows)) record.SetUpgradeRemainCost(id, rows[newLevel].FacilityUpgradePrice);
+    if (newLevel < std::ssize(rows))
+      record.SetUpgradeRemainCost(id, rows[newLevel].FacilityUpgradePrice);
   }
   moneycb(true);
 }

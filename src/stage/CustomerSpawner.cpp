@@ -17,7 +17,8 @@ bool CustomerSpawner::HasRoom(int maxCustomerCount) {
 
 Routine CustomerSpawner::AddCustomerProcess() {
   _isReady = !_stage.GetPurchasedFacilitys<FacilityCounter>(E_Facility::Counter).empty();
-  _stage.preparedProductAddCallback.Add(this, [this](int kind) { _isReady = kind == GameConfig::PizzaIndex; });
+  _stage.preparedProductAddCallback.Add(
+      this, [this](int kind) { _isReady = kind == GameConfig::PizzaIndex; });
   co_await Until{[this] { return _isReady; }};
 
   _stage.customerOutCallback.Add(this, &CustomerSpawner::OnCustomerOut);
@@ -53,8 +54,8 @@ Routine CustomerSpawner::Refill() {
 
 void CustomerSpawner::SpawnCustomer() {
   GameScene& scene = *GameScene::Instance();
-  const Ref<Customer> customer =
-      PrefabManager::Instance()->GetPrefab<Customer>(PrefabManager::KEY_Customer, *scene.customerParent);
+  const Ref<Customer> customer = PrefabManager::Instance()->GetPrefab<Customer>(
+      PrefabManager::KEY_Customer, *scene.customerParent);
   scene.currentCustomers.push_back(customer);
   customer->SetPosition(_stage.MartDoors().front()->NPCSpawnPosition()->Position());
   customer->Init(_stage.NpcSpawnPoint());

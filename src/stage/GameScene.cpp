@@ -1,11 +1,9 @@
 #include "stage/GameScene.h"
 
-#include <algorithm>
 #include <fmt/core.h>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/base/Errors.h"
+
+#include <algorithm>
+
 #include "characters/Customer.h"
 #include "characters/Player.h"
 #include "characters/PlayerAI.h"
@@ -14,7 +12,11 @@
 #include "core/GameConfig.h"
 #include "core/ResourcesLoader.h"
 #include "core/TimeHelper.h"
+#include "engine/base/Errors.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Instantiate.h"
 #include "save/UserData.h"
 #include "services/AnalyticsService.h"
 #include "stage/LoadingScreen.h"
@@ -86,7 +88,8 @@ void GameScene::InitStage(bool isNext) {
   // The hiring stands for this load: a newer one replaces it, and this answer is then dropped.
   const std::string address = fmt::format("Stages/Stage{:02}", stage);
   ResourcesLoader::LoadResource(address, _hiring.get(), [=, this](const Element* document) {
-    if (!document) throw FatalError(fmt::format("shop {} cannot be loaded: there is no {}", stage, address));
+    if (!document)
+      throw FatalError(fmt::format("shop {} cannot be loaded: there is no {}", stage, address));
     PlaceStage(*document, stage, isNext);
   });
 }
@@ -140,7 +143,8 @@ int GameScene::GetOfflineReward(int stage, int addlv, int rewardtimetype) {
   const BigInt levelPercent = row.IncreasePerLevel * (BigInt(level->second) + addlv + 1) + 100;
   const BigInt buffPercent = BigInt(user.GetBuff(E_BuffGroup::OfflineReward)) + 100;
   const std::int64_t minutes = PaidSeconds(rewardtimetype) / 60;
-  return std::max(SaturateToInt(levelPercent * buffPercent * row.RewardMoney * minutes / 10'000), 0);
+  return std::max(SaturateToInt(levelPercent * buffPercent * row.RewardMoney * minutes / 10'000),
+                  0);
 }
 
 void GameScene::ShowFullLoading(float endValue, bool isInit) {

@@ -1,5 +1,3 @@
-#include "stage/GameScene.h"
-
 #include "core/ColorManager.h"
 #include "core/PrefabManager.h"
 #include "core/ResourcesLoader.h"
@@ -15,6 +13,7 @@
 #include "services/AnalyticsService.h"
 #include "services/LocalPush.h"
 #include "services/SignInService.h"
+#include "stage/GameScene.h"
 #include "stage/Reminders.h"
 #include "stage/Version.h"
 #include "tables/TableManager.h"
@@ -32,7 +31,9 @@ void DemandUpdate() {
   constexpr int kTitle = 1002;
   constexpr int kMessage = 1003;
   constexpr int kButton = 1004;
-  const auto openStorePage = [] { Device::Instance()->OpenUrl(Settings::Instance()->Get("url.store")); };
+  const auto openStorePage = [] {
+    Device::Instance()->OpenUrl(Settings::Instance()->Get("url.store"));
+  };
   PopupManager::Instance()->ShowUpdatePopup(kTitle, kMessage, kMessage, kButton, openStorePage,
                                             UserSettingData::PeekLanguage());
 }
@@ -119,7 +120,9 @@ bool GameScene::HasVipPackage() {
   return TableManager::Item().HasItem(UserData::Instance()->currentStageIndex, E_Item::Deco);
 }
 
-void GameScene::SetLowSpec(bool isLowSpec) { Drawing::Instance()->resolutionFactor = isLowSpec ? 0.5f : 1; }
+void GameScene::SetLowSpec(bool isLowSpec) {
+  Drawing::Instance()->resolutionFactor = isLowSpec ? 0.5f : 1;
+}
 
 void GameScene::RemoveLocalPush() { LocalPush::RemoveAllNotification(); }
 

@@ -1,6 +1,7 @@
 #include "stage/LoadingScreen.h"
 
 #include <fmt/core.h>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"

@@ -10,9 +10,11 @@ namespace qb {
 namespace {
 
 void SendLocalPushList(LocalPushType type, int pushTime) {
-  const Table_LocalNotification_Data& row = TableManager::LocalNotification().Find(static_cast<int>(type));
+  const Table_LocalNotification_Data& row =
+      TableManager::LocalNotification().Find(static_cast<int>(type));
   if (pushTime <= 0 || row.Index <= 0) return;
-  LocalPush::SendNotification(0, type, GameUtil::GetDes(row.Title), GameUtil::GetDes(row.Content), pushTime);
+  LocalPush::SendNotification(0, type, GameUtil::GetDes(row.Title), GameUtil::GetDes(row.Content),
+                              pushTime);
 }
 
 void SetLocalTimePush(int hour, LocalPushType type) {

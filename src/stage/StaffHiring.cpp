@@ -1,7 +1,9 @@
 #include "stage/StaffHiring.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
+
 #include "characters/Staff.h"
 #include "core/CameraManager.h"
 #include "core/EffectManager.h"
@@ -35,10 +37,12 @@ void StaffHiring::OnStagePlaced() {
 void StaffHiring::HireStockersUpTo(int count) {
   const GameScene& scene = *GameScene::Instance();
   int hired = _appearing[GameConfig::NPCIndex];
-  for (const Staff* staff : scene.currentStaffs) hired += staff->NpcData().Index == GameConfig::NPCIndex;
+  for (const Staff* staff : scene.currentStaffs)
+    hired += staff->NpcData().Index == GameConfig::NPCIndex;
 
   for (; hired < count; ++hired) {
-    EmployNPCNearby(GameConfig::NPCIndex, *scene.currentStage->StaffStartPoint(), scene.loadStageComplete);
+    EmployNPCNearby(GameConfig::NPCIndex, *scene.currentStage->StaffStartPoint(),
+                    scene.loadStageComplete);
   }
 }
 
@@ -69,7 +73,8 @@ void StaffHiring::SpawnNpc(int index, Node& initTransform, bool isLoad) {
     staff.GetNode().name = fmt::format("Staff_{}(Counter)", GameConfig::NPCIndex);
     staff.SetStageData(*start, isLoad);
     if (isLoad) return;
-    CameraManager::Instance()->AddNewCameraEvent({.Destination = start, .WaitTime = 3, .AddPos = {0, -5.7f}});
+    CameraManager::Instance()->AddNewCameraEvent(
+        {.Destination = start, .WaitTime = 3, .AddPos = {0, -5.7f}});
   });
 }
 
@@ -85,8 +90,10 @@ void StaffHiring::EmployNPCNearby(int index, Node& initTransform, bool showsCame
   };
   if (!showsCamera) return appear();
 
-  CameraManager::Instance()->AddNewCameraEvent(
-      {.Destination = marker, .OnEnd = WhileAlive(this, appear), .WaitTime = 3, .AddPos = {0, -5.5f}});
+  CameraManager::Instance()->AddNewCameraEvent({.Destination = marker,
+                                                .OnEnd = WhileAlive(this, appear),
+                                                .WaitTime = 3,
+                                                .AddPos = {0, -5.5f}});
 }
 
 }  // namespace qb

@@ -1,6 +1,5 @@
-#include "stage/StageObject.h"
-
 #include <cmath>
+
 #include "characters/Player.h"
 #include "core/CameraManager.h"
 #include "core/EffectManager.h"
@@ -8,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "save/UserData.h"
 #include "stage/GameScene.h"
+#include "stage/StageObject.h"
 #include "stage/rooms/SortingLayerObject.h"
 #include "tables/TableManager.h"
 #include "ui/hud/UIManager.h"
@@ -16,7 +16,8 @@ namespace qb {
 
 void StageObject::SetPlayerStartPoint() const {
   const bool hasBeenInside = UserData::Instance()->GetFirstOpenData().IsGetMoney;
-  GameScene::Instance()->player->SetPosition((hasBeenInside ? playerStartPoint : playerOpenPoint)->Position());
+  GameScene::Instance()->player->SetPosition(
+      (hasBeenInside ? playerStartPoint : playerOpenPoint)->Position());
 }
 
 // The background reaches as far beyond the floor as zooming out can add to the view.
@@ -44,7 +45,8 @@ void StageObject::AdjustObjectSortingLayer() const {
 }
 
 void StageObject::ShowNextFacilityGuide() {
-  if (!UserData::Instance()->userTutorialData.IsTutorialCleared(E_TutorialType::Guide_SellBox)) return;
+  if (!UserData::Instance()->userTutorialData.IsTutorialCleared(E_TutorialType::Guide_SellBox))
+    return;
   _guide.Stop();
   UIManager::Instance()->DisableArrows();
   _guide = StartRoutine(IGuideNextFacility());

@@ -1,13 +1,14 @@
 #include "stage/StageObject.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "characters/Player.h"
 #include "core/GameConfig.h"
 #include "core/SoundManager.h"
 #include "engine/platform/Device.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "save/UserData.h"
 #include "services/AdService.h"
 #include "services/EventLog.h"
@@ -153,7 +154,8 @@ void StageObject::LoadPurchaseDecoration(int focusdecoid, const std::function<vo
   if (focusdecoid >= 2) {
     _purchasedDeco.insert(focusdecoid);
     for (FacilityDecoration* decoration : facilityDecoration) {
-      if (_purchasedDeco.contains(decoration->MatchIndex())) decoration->SetPurchased(focusdecoid, cameracb);
+      if (_purchasedDeco.contains(decoration->MatchIndex()))
+        decoration->SetPurchased(focusdecoid, cameracb);
     }
     return;
   }

@@ -1,10 +1,10 @@
-#include "stage/StageObject.h"
-
 #include <algorithm>
+
 #include "core/EffectManager.h"
 #include "core/SoundManager.h"
 #include "save/UserData.h"
 #include "services/EventLog.h"
+#include "stage/StageObject.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/UIManager.h"
@@ -36,7 +36,8 @@ int StageObject::GetLatetsUnlockLevel() const {
 void StageObject::SetPurchasedObject(int level, bool isUnlock, bool isLoad, int unlocklevel) {
   UserData::Instance()->UserStageData().SetFacilityRemainCost(level, 0);
   FacilityBase* facility = GetFacilityByLevel(level);
-  UIManager::Instance()->ShowProgressStage(!isLoad, facility ? &facility->GetNode() : nullptr, isLoad);
+  UIManager::Instance()->ShowProgressStage(!isLoad, facility ? &facility->GetNode() : nullptr,
+                                           isLoad);
   if (facility && !facility->IsPurchased()) {
     facility->SetPurchaseCondition(true, true, isLoad, unlocklevel);
     Register(*facility, isLoad);

@@ -1,12 +1,12 @@
-#include "stage/StageObject.h"
-
 #include <algorithm>
 #include <span>
+
 #include "characters/IStageAgent.h"
 #include "core/GameConfig.h"
 #include "core/TimeHelper.h"
 #include "engine/scene/Node.h"
 #include "save/UserData.h"
+#include "stage/StageObject.h"
 #include "stage/facilities/FacilityCounter.h"
 #include "stage/facilities/FacilityDecoration.h"
 #include "stage/facilities/FacilityTrashCan.h"
@@ -22,13 +22,15 @@ namespace {
 template <class Range, class NodeOf>
 auto FindNearest(const Range& candidates, Vec2 point, NodeOf nodeOf) {
   return std::min_element(candidates.begin(), candidates.end(), [&](const auto& a, const auto& b) {
-    return glm::distance(nodeOf(a)->Position2D(), point) < glm::distance(nodeOf(b)->Position2D(), point);
+    return glm::distance(nodeOf(a)->Position2D(), point) <
+           glm::distance(nodeOf(b)->Position2D(), point);
   });
 }
 
 template <class Facility>
 Facility* NearestFacility(const std::vector<Facility*>& facilities, Vec2 point) {
-  const auto nearest = FindNearest(facilities, point, [](Facility* one) { return &one->GetNode(); });
+  const auto nearest =
+      FindNearest(facilities, point, [](Facility* one) { return &one->GetNode(); });
   return nearest == facilities.end() ? nullptr : *nearest;
 }
 
@@ -45,7 +47,8 @@ FacilityCounter* StageObject::GetNearestCounter(Vec2 startPoint) const {
 }
 
 FacilityTrashCan* StageObject::GetNearestTrashCan(Vec2 startPoint) const {
-  return NearestFacility(GetPurchasedFacilitys<FacilityTrashCan>(E_Facility::Garbagecan), startPoint);
+  return NearestFacility(GetPurchasedFacilitys<FacilityTrashCan>(E_Facility::Garbagecan),
+                         startPoint);
 }
 
 int StageObject::GetNearestDoor(Vec2 startPoint) const {
@@ -62,7 +65,8 @@ FacilityVehicleCounter* StageObject::GetVehicleCounter() const {
 
 FacilityDecoration* StageObject::GetCleanerDeco() const {
   for (FacilityDecoration* decoration : facilityDecoration) {
-    if (decoration->GetFacilityType() == FacilityDecoration::FacilityType::Cleaner) return decoration;
+    if (decoration->GetFacilityType() == FacilityDecoration::FacilityType::Cleaner)
+      return decoration;
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "stage/Version.h"
 
 #include <array>
+
 #include "engine/base/Strings.h"
 
 namespace qb {

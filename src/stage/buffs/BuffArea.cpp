@@ -1,13 +1,15 @@
 #include "stage/buffs/BuffArea.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+#include <cmath>
+
 #include "characters/Player.h"
 #include "characters/PlayerAI.h"
 #include "core/EffectManager.h"
 #include "core/GameUtil.h"
 #include "core/ResourcesLoader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "save/UserData.h"
 #include "services/AdService.h"
 #include "services/EventLog.h"
@@ -18,7 +20,6 @@
 #include "ui/hud/ADBuffButton.h"
 #include "ui/hud/UIManager.h"
 #include "ui/popups/PopupManager.h"
-#include <cmath>
 
 namespace qb {
 
@@ -134,8 +135,8 @@ void BuffArea::Grant(E_BuffGroup group, const EventParameters& parameters) {
 void BuffArea::GrantMoney() {
   UserData& user = *UserData::Instance();
   const int limit = TableManager::Config_Setting().MaxRewardADMoney;
-  const BigInt cost =
-      user.UserStageData().GetFacilityCost(GameScene::Instance()->currentStage->GetLatetsUnlockLevel());
+  const BigInt cost = user.UserStageData().GetFacilityCost(
+      GameScene::Instance()->currentStage->GetLatetsUnlockLevel());
   user.AddGoods(GoodsType::Money, cost <= 0 || cost > limit ? BigInt(limit) : cost, true);
   EffectManager::Instance()->EarnGoodsEffect(GoodsType::Money, 10, GetNode());
 }

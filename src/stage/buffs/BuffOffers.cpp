@@ -1,6 +1,7 @@
 #include "stage/buffs/BuffOffers.h"
 
 #include <algorithm>
+
 #include "characters/Player.h"
 #include "core/GameUtil.h"
 #include "stage/GameScene.h"
@@ -16,7 +17,8 @@ void BuffOffers::InitBuffArea() {
   for (BuffArea* area : _stage.GetNode().GetComponentsInChildren<BuffArea>()) {
     buffAreas.emplace_back(area);
     area->InitBuff(E_BuffGroup::None);
-    area->buffActiveCB.Set(this, [this](E_BuffGroup group, float seconds) { buffTimer[group] = seconds; });
+    area->buffActiveCB.Set(
+        this, [this](E_BuffGroup group, float seconds) { buffTimer[group] = seconds; });
   }
   ShowAll();
   co_BuffTimer.Stop();
@@ -31,7 +33,8 @@ void BuffOffers::ShowAll() {
 
 bool BuffOffers::IsConditionMet(E_BuffGroup group) const {
   const Table_RewardAD_Data& offer = TableManager::RewardAD().FindBuff(group);
-  if (offer.Condition == E_Condition::Open) return _stage.GetLatetsUnlockLevel() >= offer.ConditionValue;
+  if (offer.Condition == E_Condition::Open)
+    return _stage.GetLatetsUnlockLevel() >= offer.ConditionValue;
   if (offer.Condition != E_Condition::Stack) return true;
 
   const auto& hands = GameScene::Instance()->player->ProductStackers();
@@ -62,7 +65,8 @@ Routine BuffOffers::coBuffTimer() {
     for (auto& [group, secondsLeft] : buffTimer) {
       // A copy, since an offer puts the areas in another order.
       for (const BuffArea* area : std::vector(buffAreas)) {
-        if (area->BuffType() == group && !area->IsOffering() && --secondsLeft < 0) ShowBuffArea(group);
+        if (area->BuffType() == group && !area->IsOffering() && --secondsLeft < 0)
+          ShowBuffArea(group);
       }
     }
     co_await NextFrame{};

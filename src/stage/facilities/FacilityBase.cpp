@@ -1,12 +1,12 @@
 #include "stage/facilities/FacilityBase.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "characters/Player.h"
 #include "core/CameraManager.h"
 #include "core/Positioner.h"
 #include "core/PrefabManager.h"
 #include "engine/navigation/NavMeshArea.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "save/UserData.h"
 #include "services/EventLog.h"
@@ -51,7 +51,8 @@ void FacilityBase::SetPurchaseCondition(bool isPurchasable, bool isPurchased, bo
                                         int unlocklevel) {
   this->isPurchased = isPurchased;
   GetNode().SetActive(isPurchasable);
-  if (purchaseTrigger) purchaseTrigger->GetNode().SetActive(!isPurchased && stageData.UnlockCost > 0);
+  if (purchaseTrigger)
+    purchaseTrigger->GetNode().SetActive(!isPurchased && stageData.UnlockCost > 0);
   bodyObject->SetActive(isPurchased);
 
   if (isPurchasable) InitFacility();
@@ -81,7 +82,8 @@ void FacilityBase::InitFacility() {
 
 void FacilityBase::ReapplyUpgrades() const {
   UserData& user = *UserData::Instance();
-  for (const auto& [line, rows] : TableManager::FacilityUpgrade().FindFacilityIndex(FacilityTableIndex())) {
+  for (const auto& [line, rows] :
+       TableManager::FacilityUpgrade().FindFacilityIndex(FacilityTableIndex())) {
     user.AddFacilityBuff(rows, user.UserStageData().CurrentFacilityLevel(line), true);
   }
 }

@@ -1,10 +1,11 @@
 #include "stage/facilities/FacilityCounter.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "characters/ChaserRallyPoint.h"
 #include "characters/Customer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "save/UserData.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
@@ -61,14 +62,18 @@ bool FacilityCounter::GetIstutorialActive(E_TutorialType tutorialType) const {
 
 Node* FacilityCounter::LastCustomerRallyPoint() const { return customerRallyPoints.back(); }
 
-RallyPointDir FacilityCounter::LastRallyPointDir() const { return FacingAt(LastCustomerRallyPoint()); }
+RallyPointDir FacilityCounter::LastRallyPointDir() const {
+  return FacingAt(LastCustomerRallyPoint());
+}
 
 RallyPointDir FacilityCounter::GetRallyPointDir(int order) const {
   const bool isPlace = order >= 0 && order < std::ssize(customerRallyPoints);
   return isPlace ? FacingAt(customerRallyPoints[order]) : RallyPointDir::None;
 }
 
-void FacilityCounter::AddWaitCustomer(Customer* customer) { _waitCustomerList.emplace_back(customer); }
+void FacilityCounter::AddWaitCustomer(Customer* customer) {
+  _waitCustomerList.emplace_back(customer);
+}
 
 void FacilityCounter::SortWaitCustomers() {
   for (size_t i = 0; i < _waitCustomerList.size(); ++i) {
@@ -79,7 +84,8 @@ void FacilityCounter::SortWaitCustomers() {
 
 int FacilityCounter::GetWaitCustomerIndex(const Customer* customer) const {
   const auto place = std::find(_waitCustomerList.begin(), _waitCustomerList.end(), customer);
-  return place == _waitCustomerList.end() ? -1 : static_cast<int>(place - _waitCustomerList.begin());
+  return place == _waitCustomerList.end() ? -1
+                                          : static_cast<int>(place - _waitCustomerList.begin());
 }
 
 void FacilityCounter::RemoveWaitCustomer(const Customer* customer) {

@@ -1,11 +1,11 @@
 #include "stage/facilities/FacilityDecoration.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "characters/Player.h"
 #include "core/CameraManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "stage/triggers/ColliderTrigger.h"
 
 namespace qb {
@@ -25,7 +25,8 @@ void FacilityDecoration::Awake() {
   ActiveBody(false, false);
   if (!collider) return;
   collider->OnEnter.Add(this, [this](Collider& other) {
-    if (IsPlayer(other)) InteractiveFacility(facilityType, other.GetNode().GetComponentInParent<Player>());
+    if (IsPlayer(other))
+      InteractiveFacility(facilityType, other.GetNode().GetComponentInParent<Player>());
   });
 }
 

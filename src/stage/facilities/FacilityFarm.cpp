@@ -1,10 +1,10 @@
 #include "stage/facilities/FacilityFarm.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "characters/Player.h"
 #include "core/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "stage/products/ProductStacker.h"
 
 namespace qb {

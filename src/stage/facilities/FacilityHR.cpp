@@ -1,8 +1,8 @@
 #include "stage/facilities/FacilityHR.h"
 
+#include "core/CameraManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
-#include "core/CameraManager.h"
 #include "save/UserData.h"
 #include "stage/triggers/ColliderTrigger.h"
 #include "tables/TableManager.h"
@@ -35,7 +35,7 @@ void FacilityHR::InitTrigger() {
 
 void FacilityHR::OnDeskEnter() {
   if (std::exchange(isFirstOpen, false) || popupUpgradePopup) return;
-  popupUpgradePopup = PopupManager::Instance()->ShowUpgradePopup(buffTarget);
+  PopupManager::Instance()->ShowUpgradePopup(buffTarget);
 }
 
 void FacilityHR::OnDeskExit() {
@@ -47,8 +47,9 @@ void FacilityHR::OnDeskExit() {
 // The screen stays open while the tutorial asks for an upgrade that the player can afford.
 bool FacilityHR::IsTutorialHoldingPopup() const {
   const TutorialManager& tutorial = *TutorialManager::Instance();
-  const E_TutorialType step = buffTarget == E_BuffTarget::Player ? E_TutorialType::Guide_UpgradePlayer
-                                                                 : E_TutorialType::Guide_HRHireStaff;
+  const E_TutorialType step = buffTarget == E_BuffTarget::Player
+                                  ? E_TutorialType::Guide_UpgradePlayer
+                                  : E_TutorialType::Guide_HRHireStaff;
   if (!tutorial.IsTutoRunning() || tutorial.CurrentTutorialType() != step) return false;
 
   int price = 0;

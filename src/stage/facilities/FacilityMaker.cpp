@@ -1,10 +1,11 @@
 #include "stage/facilities/FacilityMaker.h"
 
 #include <cmath>
-#include "engine/scene/ComponentRegistry.h"
+
 #include "characters/Player.h"
 #include "core/GameConfig.h"
 #include "core/SoundManager.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "save/UserData.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"

@@ -1,12 +1,13 @@
 #include "stage/facilities/FacilityPackageMaker.h"
 
 #include <cmath>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "characters/Player.h"
 #include "core/GameConfig.h"
 #include "core/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "save/UserData.h"
 #include "stage/products/DonutsBox.h"
@@ -68,7 +69,8 @@ void FacilityPackageMaker::InitTrigger() {
     };
   };
   _inputSpot.Attach(inputTrigger, {.onStand = [this] { TakeInput(); }});
-  _outputSpot.Attach(outputTrigger, {setAtOutput(true), [this] { GiveOutput(); }, setAtOutput(false)});
+  _outputSpot.Attach(outputTrigger,
+                     {setAtOutput(true), [this] { GiveOutput(); }, setAtOutput(false)});
   _makerSpot.Attach(makerTrigger, {[this] { _hasPlayer = true; }, [this] { PackByHand(); },
                                    [this] { _hasPlayer = false; }});
 }

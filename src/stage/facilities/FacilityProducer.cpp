@@ -1,7 +1,7 @@
 #include "stage/facilities/FacilityProducer.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "stage/products/Product.h"
 #include "stage/products/ProductStacker.h"

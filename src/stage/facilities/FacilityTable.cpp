@@ -1,12 +1,13 @@
 #include "stage/facilities/FacilityTable.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "characters/ChaserRallyPoint.h"
 #include "characters/Customer.h"
 #include "core/GameConfig.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "stage/products/Product.h"
 #include "stage/products/ProductPriceManager.h"
@@ -83,7 +84,8 @@ void FacilityTable::CounterPop(Product* product, std::function<void()> completec
   Tween::CompleteAll(product->GetNode());
   Tween::LocalMove(product->GetNode(), Vec3(0), 0.1f)
       .OnComplete(this, [this, product, completecb = std::move(completecb)] {
-        PushMoney(ProductPriceManager::Instance()->GetProductPrice(GameConfig::MoneyIndex, true), false);
+        PushMoney(ProductPriceManager::Instance()->GetProductPrice(GameConfig::MoneyIndex, true),
+                  false);
         product->Kill();
         if (completecb) completecb();
       });
@@ -93,6 +95,8 @@ Node* FacilityTable::GetRallyPoint(int order) const {
   return order >= 0 && order < std::ssize(RallyPoint) ? RallyPoint[order].Get() : nullptr;
 }
 
-RallyPointDir FacilityTable::GetRallyPointDir(int order) const { return FacingAt(GetRallyPoint(order)); }
+RallyPointDir FacilityTable::GetRallyPointDir(int order) const {
+  return FacingAt(GetRallyPoint(order));
+}
 
 }  // namespace qb

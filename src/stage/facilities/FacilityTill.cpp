@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include "engine/scene/Fields.h"
+
 #include "characters/Player.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Fields.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
 #include "stage/products/ProductStacker.h"

@@ -1,10 +1,10 @@
 #include "stage/facilities/FacilityTrashCan.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "characters/ChaserRallyPoint.h"
 #include "characters/Player.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "stage/products/DonutsBox.h"
 #include "stage/products/ProductStacker.h"
@@ -28,7 +28,9 @@ std::vector<FacilityBase::NamedSpot> FacilityTrashCan::WorkSpots() const {
 
 Node* FacilityTrashCan::StaffRallyPoint() const { return staffRallyPoint; }
 
-RallyPointDir FacilityTrashCan::StaffRallyPointDirection() const { return FacingAt(staffRallyPoint); }
+RallyPointDir FacilityTrashCan::StaffRallyPointDirection() const {
+  return FacingAt(staffRallyPoint);
+}
 
 void FacilityTrashCan::InitTrigger() {
   _spot.Attach(trashCanTrigger, {.onStand = [this] { EmptyPlayersHands(); },

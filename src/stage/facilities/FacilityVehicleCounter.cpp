@@ -1,8 +1,7 @@
 #include "stage/facilities/FacilityVehicleCounter.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "characters/Player.h"
 #include "characters/PlayerAI.h"
 #include "core/CameraManager.h"
@@ -10,13 +9,15 @@
 #include "core/PrefabManager.h"
 #include "core/SoundManager.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "save/UserData.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
 #include "stage/products/ProductStacker.h"
 #include "tables/TableManager.h"
-#include "ui/bubbles/ProductsBubble.h"
+#include "ui/bubbles/ProductVipBubble.h"
 #include "ui/hud/UIManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -31,8 +32,9 @@ bool IsLearningToSellBoxes() {
 }
 
 Tween Drive(Vehicle& car, const Node& to) {
-  return Tween::LocalMove(car.GetNode(), to.LocalPosition(), kDriveSeconds)
-      .OnUpdate(&car, [&car] { car.SortByHeight(); });
+  return Tween::LocalMove(car.GetNode(), to.LocalPosition(), kDriveSeconds).OnUpdate(&car, [&car] {
+    car.SortByHeight();
+  });
 }
 
 }  // namespace
@@ -57,16 +59,19 @@ void FacilityVehicleCounter::OnDisable() {
 }
 
 bool FacilityVehicleCounter::GetIstutorialActive(E_TutorialType tutorialType) const {
-  return tutorialType != E_TutorialType::Guide_SellBox && FacilityTill::GetIstutorialActive(tutorialType);
+  return tutorialType != E_TutorialType::Guide_SellBox &&
+         FacilityTill::GetIstutorialActive(tutorialType);
 }
 
 void FacilityVehicleCounter::InitStacker() {
   InitStacks(DriveThroughKinds(ProductsStacker().size()));
-  UserData::Instance()->_speedCounterPackageBuffCB.Set(this, &FacilityVehicleCounter::OnSpeedUpgrade);
+  UserData::Instance()->_speedCounterPackageBuffCB.Set(this,
+                                                       &FacilityVehicleCounter::OnSpeedUpgrade);
 }
 
 void FacilityVehicleCounter::InitProcess() {
-  if (IsPurchased()) GameScene::Instance()->currentStage->OpenedFacilityProduct(GameConfig::CokeIndex);
+  if (IsPurchased())
+    GameScene::Instance()->currentStage->OpenedFacilityProduct(GameConfig::CokeIndex);
 }
 
 void FacilityVehicleCounter::PurchasedCB(bool /*isLoad*/) {
@@ -89,13 +94,15 @@ void FacilityVehicleCounter::OnPlayerAtTill() {
 
   if (!ThePlayer().GetPlayerAI().IsRunning()) {
     PopupManager::Instance()->ShowVipPopup(
-        _currentVehicle, _salebuff, WhileAlive(this, [this](const BigInt& amount) { PayOrder(amount); }));
+        _currentVehicle, _salebuff,
+        WhileAlive(this, [this](const BigInt& amount) { PayOrder(amount); }));
   }
   if (co_VechiclePop.IsRunning()) return;
   const auto showCount = [this](int kind, int count) {
     if (_vipBubble) _vipBubble->ChangeCurrentCount(count, kind);
   };
-  co_VechiclePop = StartRoutine(_currentVehicle->TryPopToVehicle(ProductsStacker(), showCount, _targetCount));
+  co_VechiclePop =
+      StartRoutine(_currentVehicle->TryPopToVehicle(ProductsStacker(), showCount, _targetCount));
 }
 
 // One timer counts up to the next car and through its order, so the drive in counts against that.
@@ -135,7 +142,8 @@ bool FacilityVehicleCounter::TakeVehicle() {
   if (cars.empty()) return false;
 
   const Table_NPC_Data& row = cars[Random::Range(0, static_cast<int>(cars.size()))];
-  _currentVehicle = PrefabManager::Instance()->GetPrefab<Vehicle>(PrefabManager::KeyOf(row.Prefab), *vechicleSpawnParents);
+  _currentVehicle = PrefabManager::Instance()->GetPrefab<Vehicle>(PrefabManager::KeyOf(row.Prefab),
+                                                                  *vechicleSpawnParents);
   if (_currentVehicle) _currentVehicle->Init(row);
   return _currentVehicle;
 }
@@ -154,7 +162,8 @@ void FacilityVehicleCounter::DrawOrder() {
     _vipBubble = PrefabManager::Instance()->GetPrefab<ProductVipBubble>(
         PrefabManager::KEY_Product_Bubble_VIPCustomer, UIManager::Instance()->InGameUITr_Front());
   }
-  _vipBubble->SetProductList({boxes, drinks}, {GameConfig::PizzaPackageIndex, GameConfig::CokeIndex});
+  _vipBubble->SetProductList({boxes, drinks},
+                             {GameConfig::PizzaPackageIndex, GameConfig::CokeIndex});
   _vipBubble->GetNode().SetActive(false);
 }
 

@@ -1,12 +1,12 @@
 #include "stage/facilities/Facility_Exit.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "core/EffectManager.h"
 #include "core/HapticManager.h"
 #include "core/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "save/UserData.h"
 #include "stage/products/ProductStacker.h"
 #include "stage/triggers/ColliderTrigger.h"
@@ -52,8 +52,8 @@ void Facility_Exit::SetOpenDoorTrigger(bool isOpened) {
   if (isOpened) return SetOpenDoor();
 
   purchaseTrigger->GetNode().SetActive(true);
-  _openingSpot.Attach(purchaseTrigger, {.onStand = [this] { TryOpenDoor(); },
-                                        .onExit = [this] { OpenDoorExit(); }});
+  _openingSpot.Attach(purchaseTrigger,
+                      {.onStand = [this] { TryOpenDoor(); }, .onExit = [this] { OpenDoorExit(); }});
   _remainOpenCost = static_cast<int>(TableManager::Config_Setting().ExitUISpeed);
 
   _unlockBubble = TakeBubble();
@@ -84,12 +84,14 @@ void Facility_Exit::OpenDoorExit() {
 void Facility_Exit::OnOpenDoorSuccess() {
   _isOpened = true;
   UserData::Instance()->OnOpenFrontDoor();
-  PopupManager::Instance()->ShowStageOpenPopup(WhileAlive(this, [this] { ShowPlayerStartMoney(); }));
+  PopupManager::Instance()->ShowStageOpenPopup(
+      WhileAlive(this, [this] { ShowPlayerStartMoney(); }));
   SetPassable(true);
   SetOpenDoor();
   OpenDoorExit();
-  for (const SFXType cheer : {SFXType::SFX_Unlock_MainGate_Success, SFXType::SFX_Unlock_MainGate_Meow,
-                              SFXType::SFX_Unlock_MainGate_Clap}) {
+  for (const SFXType cheer :
+       {SFXType::SFX_Unlock_MainGate_Success, SFXType::SFX_Unlock_MainGate_Meow,
+        SFXType::SFX_Unlock_MainGate_Clap}) {
     SoundManager::Instance()->PlaySFX(cheer);
   }
 }
@@ -105,10 +107,12 @@ void Facility_Exit::SetGetMoneyTrigger(bool isGetMoneyComplete) {
   if (_isOpened && !isGetMoneyComplete && !Money().HasBills()) ShowPlayerStartMoney();
   Money().AttachSpot(moneyTrigger, {.restartsRampOnEachVisit = false,
                                     .onBill = [this] { OnBillPickedUp(); },
-                                    .onEmpty = [] {
-                                      if (!UserData::Instance()->GetFirstOpenData().IsGetMoney) return;
-                                      ClearTutorial(E_TutorialType::Get_Money);
-                                    }});
+                                    .onEmpty =
+                                        [] {
+                                          if (!UserData::Instance()->GetFirstOpenData().IsGetMoney)
+                                            return;
+                                          ClearTutorial(E_TutorialType::Get_Money);
+                                        }});
 }
 
 void Facility_Exit::ShowPlayerStartMoney() {

@@ -1,8 +1,8 @@
 #include "stage/facilities/Facility_ExitDoor.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
-#include "engine/animation/Animator.h"
 #include "stage/triggers/ColliderTrigger.h"
 
 namespace qb {
@@ -23,9 +23,11 @@ std::vector<FacilityBase::NamedSpot> Facility_ExitDoor::WorkSpots() const {
 void Facility_ExitDoor::InitTrigger() {
   SetOpenDoor();
   const auto payOut = [this] {
-    if (_moneySpot.elapsed >= donutsThreshold && !Money().SendBill()) Money().TryStopGetMoneyEffect();
+    if (_moneySpot.elapsed >= donutsThreshold && !Money().SendBill())
+      Money().TryStopGetMoneyEffect();
   };
-  _moneySpot.Attach(moneyTrigger, {.onStand = payOut, .onExit = [this] { Money().OnMoneyTriggerExit(); }});
+  _moneySpot.Attach(moneyTrigger,
+                    {.onStand = payOut, .onExit = [this] { Money().OnMoneyTriggerExit(); }});
 }
 
 void Facility_ExitDoor::OnPurchaseSuccess() {

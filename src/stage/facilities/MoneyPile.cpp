@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <limits>
-#include "engine/scene/Fields.h"
+
 #include "characters/Player.h"
 #include "core/GameConfig.h"
 #include "core/HapticManager.h"
 #include "core/SoundManager.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "save/UserData.h"
 #include "stage/GameScene.h"
@@ -60,7 +61,8 @@ void MoneyPile::CheckRemainStackMoney() {
   if (!moneyStacker) return;
   moneyStacker->maxProductCount = TableManager::Config_Setting().MoneyMaxStack;
 
-  const auto stored = UserData::Instance()->UserStageData().GetRemainStackMoney(_facility.MatchNum());
+  const auto stored =
+      UserData::Instance()->UserStageData().GetRemainStackMoney(_facility.MatchNum());
   // Half of the range leaves room for the bills that are still to come.
   int count = std::clamp(SaturateToInt(stored.count), 0, std::numeric_limits<int>::max() / 2);
   _total = {stored.price * count, count};
@@ -74,7 +76,8 @@ void MoneyPile::Queue(const BigInt& price) {
   // Once the stage is going, the current record is another stage's.
   if (!moneyStacker || !_facility.IsActiveAndEnabled()) return;
 
-  const std::vector<BigInt> bills = SplitIntoBills(price, TableManager::Config_Setting().MoneyStackRate);
+  const std::vector<BigInt> bills =
+      SplitIntoBills(price, TableManager::Config_Setting().MoneyStackRate);
   _processingMoney.insert(_processingMoney.end(), bills.begin(), bills.end());
   Record(price, static_cast<int>(bills.size()));
 }
@@ -84,7 +87,8 @@ void MoneyPile::Record(const BigInt& valueChange, int countChange) {
   _total.value += valueChange;
   _total.count += countChange;
   const BigInt mean = _total.count > 0 ? BigInt(_total.value / _total.count) : BigInt(0);
-  UserData::Instance()->UserStageData().SetStackMoneyRemainCost(_facility.MatchNum(), mean, countChange);
+  UserData::Instance()->UserStageData().SetStackMoneyRemainCost(_facility.MatchNum(), mean,
+                                                                countChange);
 }
 
 void MoneyPile::StartLaying(float moneyspeed) { _facility.StartRoutine(MoneyPush(moneyspeed)); }
@@ -153,7 +157,8 @@ bool MoneyPile::SendBill() {
 
   Fly(*bill);
   _isPopingStarted = true;
-  if (!_moneySoundRoutine.IsRunning()) _moneySoundRoutine = _facility.StartRoutine(IMoneyGetSFXRoutine());
+  if (!_moneySoundRoutine.IsRunning())
+    _moneySoundRoutine = _facility.StartRoutine(IMoneyGetSFXRoutine());
   if (!HapticManager::Instance()->IsRepeating()) HapticManager::Instance()->Vibrate_Count();
   return true;
 }
@@ -167,7 +172,8 @@ void MoneyPile::Fly(Product& bill) {
   const Vec3 start = node.LocalPosition();
   const Vec3 crest(start.x / 2, start.y + Random::Range(1.0f, 2.5f), start.z / 2);
   const float seconds = Random::Range(0.15f, 0.25f);
-  if (SpriteRenderer* graphic = bill.Graphic()) Tween::To(*graphic, graphic->color.a, 0.2f, seconds);
+  if (SpriteRenderer* graphic = bill.Graphic())
+    Tween::To(*graphic, graphic->color.a, 0.2f, seconds);
   Tween::LocalPath(node, {crest, Vec3(0)}, seconds)
       .SetEase(Ease::InOutSine)
       .OnComplete(this, [this, &bill, isFirst = !_isPopingStarted] {

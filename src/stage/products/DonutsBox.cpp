@@ -1,12 +1,13 @@
 #include "stage/products/DonutsBox.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "core/GameConfig.h"
 #include "core/PrefabManager.h"
 #include "core/ResourcesLoader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
 #include "stage/products/ProductStacker.h"
@@ -21,7 +22,8 @@ void DonutsBox::StackerPos::ReadFields(Fields& fields) {
 }
 
 DonutsBox* DonutsBox::Spawn(Node& parent) {
-  auto* box = PrefabManager::Instance()->GetPrefab<DonutsBox>(PrefabManager::KEY_PackageBox, parent);
+  auto* box =
+      PrefabManager::Instance()->GetPrefab<DonutsBox>(PrefabManager::KEY_PackageBox, parent);
   if (!box) return nullptr;
   box->GetNode().SetLocalScale(1);
   box->Init();

@@ -1,13 +1,13 @@
 #include "stage/products/Product.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "core/GameConfig.h"
 #include "core/GameUtil.h"
 #include "core/PrefabManager.h"
 #include "core/ResourcesLoader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "save/UserData.h"
 

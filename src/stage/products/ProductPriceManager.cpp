@@ -1,8 +1,9 @@
 #include "stage/products/ProductPriceManager.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
+
 #include "core/GameConfig.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "save/UserData.h"
 #include "tables/TableManager.h"
 

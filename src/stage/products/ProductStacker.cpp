@@ -1,8 +1,7 @@
 #include "stage/products/ProductStacker.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "characters/ChaserRallyPoint.h"
 #include "characters/Player.h"
 #include "core/GameConfig.h"
@@ -10,6 +9,8 @@
 #include "core/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "stage/products/Product.h"
 #include "tables/TableManager.h"

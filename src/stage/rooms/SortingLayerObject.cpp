@@ -1,9 +1,9 @@
 #include "stage/rooms/SortingLayerObject.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "core/GameUtil.h"
 #include "engine/render/Drawable.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 
 namespace qb {
 

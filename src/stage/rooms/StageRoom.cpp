@@ -1,11 +1,12 @@
 #include "stage/rooms/StageRoom.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "core/GameConfig.h"
 #include "core/GameUtil.h"
 #include "core/Positioner.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "stage/rooms/StageTile.h"
 
 namespace qb {

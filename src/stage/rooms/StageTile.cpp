@@ -1,10 +1,10 @@
 #include "stage/rooms/StageTile.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
 #include "characters/IStageAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "stage/triggers/ColliderTrigger.h"
 
 namespace qb {
@@ -42,8 +42,10 @@ void StageTile::SetTileCollider() {
 }
 
 void StageTile::SetTileTriggerEvent(int roomOrder) {
-  tileTrigger->OnEnter.Set(this, [=](Collider& body) { TellAgents(body, &IStageAgent::OnRoomEnter, roomOrder); });
-  tileTrigger->OnExit.Set(this, [=](Collider& body) { TellAgents(body, &IStageAgent::OnRoomExit, roomOrder); });
+  tileTrigger->OnEnter.Set(
+      this, [=](Collider& body) { TellAgents(body, &IStageAgent::OnRoomEnter, roomOrder); });
+  tileTrigger->OnExit.Set(
+      this, [=](Collider& body) { TellAgents(body, &IStageAgent::OnRoomExit, roomOrder); });
 }
 
 bool StageTile::IsPointInRhombus(Vec2 point) const {

@@ -1,10 +1,11 @@
 #include "stage/rooms/TilemapManager.h"
 
 #include <fmt/core.h>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "engine/render/Atlases.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 
 namespace qb {
 

@@ -1,8 +1,8 @@
 #include "stage/triggers/ColliderTrigger.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
-#include "engine/physics/Collider.h"
 
 namespace qb {
 

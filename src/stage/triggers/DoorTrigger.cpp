@@ -1,8 +1,8 @@
 #include "stage/triggers/DoorTrigger.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
-#include "engine/animation/Animator.h"
 #include "stage/triggers/ColliderTrigger.h"
 
 namespace qb {

@@ -1,10 +1,11 @@
 #include "stage/triggers/MartDoor.h"
 
 #include <algorithm>
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Fields.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "stage/triggers/ColliderTrigger.h"
 
 namespace qb {
