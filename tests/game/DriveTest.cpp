@@ -4,6 +4,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestGame.h"
 #include "tools/drive/Protocol.h"
+#include "tools/drive/StateJson.h"
 
 namespace qb {
 namespace {
@@ -20,6 +21,8 @@ TEST(DriveTest, ABadCommandIsRefusedAndTheGameGoesOn) {
            R"({"do":"step","frames":"many"})",
            R"({"do":"touch","phase":"hover","x":1,"y":1})",
            R"({"do":"touch","phase":"down","x":1e30,"y":1})",
+           R"({"do":"route","to":[1]})",
+           R"({"do":"open","popup":"PopupMenu"})",
            R"({"do":"skip","seconds":-1})",
            R"({"do":"press","button":"NoSuchButton"})",
            R"({"do":"shot","file":"/proc/no/such/folder.png"})",
@@ -46,7 +49,7 @@ TEST(DriveTest, ASecondGameInTheSameProcessPlaysLikeTheFirst) {
     TestGame game;
     game->Step(300);
     game->Shot(game.folder / "shot.png");
-    return game->State().ToJson().Dump() + ReadFile(game.folder / "shot.png").value();
+    return ToJson(game->State()).Dump() + ReadFile(game.folder / "shot.png").value();
   };
   const std::string first = play();
   EXPECT_EQ(Scene::Instance(), nullptr);

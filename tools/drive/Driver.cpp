@@ -1,6 +1,10 @@
 #include "tools/drive/Driver.h"
 
+#include "characters/Player.h"
 #include "engine/base/Errors.h"
+#include "engine/navigation/Navigation.h"
+#include "stage/GameScene.h"
+#include "tools/drive/OpenPopup.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Routine.h"
 #include "platform/graphics/Png.h"
@@ -46,6 +50,15 @@ void Driver::Press(std::string_view buttonName) {
 
 void Driver::Quit() {
   if (!std::exchange(_hasQuit, true)) _game.GetEngine().Quit();
+}
+
+std::vector<Vec2> Driver::Route(Vec2 to) const {
+  return Navigation::Instance()->FindPath(GameScene::Instance()->player->GetNode().Position2D(), to);
+}
+
+void Driver::Open(std::string_view popup) {
+  if (!GameScene::Instance()->loadStageComplete) throw DriveError("the game is still loading");
+  if (!OpenPopup(popup)) throw DriveError("there is no popup " + std::string(popup));
 }
 
 void Driver::Shot(const std::string& file) {

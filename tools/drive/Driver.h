@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/input/Input.h"
@@ -57,6 +58,11 @@ class Driver {
   bool HasQuit() const { return _hasQuit; }
 
   GameState State() const { return GameState::Read(); }
+  // The corners of a walkable way from the player's cat, in world units; empty while no floor is
+  // ready.
+  std::vector<Vec2> Route(Vec2 to) const;
+  // Shows a popup by its class name, to look at it.
+  void Open(std::string_view popup);
   // Writes the screen as a PNG file.
   void Shot(const std::string& file);
 

@@ -1,21 +1,51 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/BigInt.h"
 #include "engine/base/Math.h"
-#include "engine/json/Json.h"
+#include "tables/TutorialType.h"
 
 namespace qb {
+
+class Component;
 
 // Between the engine's screen points and the driver's, which count from the top left.
 Vec2 FlipScreenPoint(Vec2 point);
 
-Json PointToJson(Vec2 point);
+// As content names it.
+std::string ClassNameOf(const Component& component);
 
 // What can be seen of the running game from outside.
 struct GameState {
+  struct Player {
+    Vec2 at{0};
+    // The kind of each product in its hands.
+    std::vector<int> carrying;
+    bool isAuto = false;
+  };
+
+  struct Facility {
+    QB_MEMBER_ENUM(State, Locked, Purchasable, Purchased);
+
+    int level = 0;
+    std::string kind;
+    State state{};
+    // What is still to pay.
+    BigInt remaining;
+    std::map<std::string, Vec2> spots;
+  };
+
+  struct Guide {
+    // A screen point from the top left, or else a point of the world.
+    bool isOnScreen = false;
+    Vec2 point{0};
+  };
+
   struct Button {
     std::string name;
     std::string label;
@@ -25,11 +55,24 @@ struct GameState {
 
   // Changes nothing.
   static GameState Read();
-  Json ToJson() const;
 
   // Null when a finger can press no such button now.
   const Button* FindButton(std::string_view name) const;
 
+  bool loading = true;
+  int stage = 0;
+  BigInt money;
+  int points = 0;
+  int totalPoints = 0;
+  Player player;
+  int customers = 0;
+  int staff = 0;
+  // In the order of their levels.
+  std::vector<Facility> facilities;
+  std::optional<E_TutorialType> tutorial;
+  std::optional<Guide> guide;
+  // Class names, the top one last.
+  std::vector<std::string> popups;
   std::vector<Button> buttons;
   std::vector<std::string> texts;
   std::vector<std::string> clipped;

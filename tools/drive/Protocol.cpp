@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/StateJson.h"
 
 namespace qb {
 namespace {
@@ -31,6 +32,12 @@ int CountOf(const Json& command, std::string_view name, int fallback) {
 
 float CoordinateOf(const Json& value, std::string_view name) {
   return NumberIn(value, name, -kMaxCoordinate, kMaxCoordinate);
+}
+
+Vec2 PointOf(const Json& command, std::string_view name) {
+  const std::vector<Json>& items = command[name].Items();
+  if (items.size() != 2) throw DriveError(fmt::format("\"{}\" must be [x, y]", name));
+  return {CoordinateOf(items[0], name), CoordinateOf(items[1], name)};
 }
 
 const std::string& TextOf(const Json& command, std::string_view name) {
@@ -60,6 +67,7 @@ void Act(Driver& driver, const std::string& verb, const Json& command) {
   if (verb == "skip") {
     return driver.Skip(NumberIn(command["seconds"], "seconds", 0.0, kMaxSkipSeconds));
   }
+  if (verb == "open") return driver.Open(TextOf(command, "popup"));
   if (verb == "shot") return driver.Shot(TextOf(command, "file"));
   throw DriveError("there is no command " + verb);
 }
@@ -67,7 +75,10 @@ void Act(Driver& driver, const std::string& verb, const Json& command) {
 // The members of the answer, after "ok".
 Json Execute(Driver& driver, const Json& command) {
   const std::string& verb = TextOf(command, "do");
-  if (verb == "state") return driver.State().ToJson();
+  if (verb == "state") return ToJson(driver.State());
+  if (verb == "route") {
+    return Json::Object({{"corners", ToJson(driver.Route(PointOf(command, "to")))}});
+  }
   Act(driver, verb, command);
   return driver.HasQuit() ? Json::Object({{"quit", true}}) : Json::Object();
 }

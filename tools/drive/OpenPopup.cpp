@@ -1,0 +1,64 @@
+#include "tools/drive/OpenPopup.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/Instantiate.h"
+#include "tools/drive/GameState.h"
+#include "ui/popups/PopupManager.h"
+
+namespace qb {
+namespace {
+
+struct EntryPoint {
+  std::string_view className;
+  void (*open)(PopupManager& popups);
+};
+
+constexpr EntryPoint kEntryPoints[] = {
+    {"PopupFacilityUpgrade", [](PopupManager& popups) { popups.ShowFacilityUpgrade(); }},
+    {"PopupMainShop", [](PopupManager& popups) { popups.ShowShopPopup(); }},
+    {"PopupMenu", [](PopupManager& popups) { popups.ShowMenuPopup(); }},
+    {"PopupStageClear", [](PopupManager& popups) { popups.ShowStageClearPopup({}); }},
+    {"PopupStageOpen", [](PopupManager& popups) { popups.ShowStageOpenPopup({}); }},
+    {"PopupUpgrade", [](PopupManager& popups) { popups.ShowUpgradePopup(E_BuffTarget::Player); }},
+    {"PopupWolrdMap", [](PopupManager& popups) { popups.ShowWolrdMap(); }},
+};
+
+// An open popup may have moved to the layer beside the manager's.
+Node* FindFixedPopup(std::string_view className) {
+  const Node& layers = *PopupManager::Instance()->GetNode().Parent();
+  for (const PopupBase* popup : layers.GetComponentsInChildren<PopupBase>(Inactive::Include)) {
+    if (ClassNameOf(*popup) == className) return &popup->GetNode();
+  }
+  return nullptr;
+}
+
+Node* MakeRunTimePopup(std::string_view className) {
+  if (!className.starts_with("Popup")) return nullptr;
+  AssetLoader& assets = *AssetLoader::Instance();
+  for (const std::string& address : assets.ListDocuments("Templates/UI/Popups")) {
+    const Element& top = *assets.LoadDocument(address);
+    if (std::ranges::find(top.children, className, &Element::name) == top.children.end()) continue;
+    Node& popup = Instantiate(top, PopupManager::Instance()->GetNode(), {.isInactive = true});
+    PopupManager::BindRunTimePopup(popup, true);
+    return &popup;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool OpenPopup(std::string_view className) {
+  const auto* entry = std::ranges::find(kEntryPoints, className, &EntryPoint::className);
+  if (entry != std::end(kEntryPoints)) {
+    entry->open(*PopupManager::Instance());
+    return true;
+  }
+  Node* popup = FindFixedPopup(className);
+  if (!popup) popup = MakeRunTimePopup(className);
+  if (popup) popup->Send("ShowPopup");
+  return popup != nullptr;
+}
+
+}  // namespace qb
