@@ -37,7 +37,7 @@ GameState::Player ReadPlayer(const Player& cat) {
   GameState::Player player{.at = cat.GetNode().Position2D(), .isAuto = cat.GetPlayerAI().IsAuto()};
   for (const Ref<ProductStacker>& hand : cat.ProductStackers()) {
     for (const Ref<Product>& product : hand->StackProducts()) {
-      player.carrying.push_back(product->ProductIndex());
+      player.carrying.push_back(product->productIndex);
     }
   }
   return player;

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "core/GameUtil.h"
+#include "save/UserData.h"
+#include "stage/GameScene.h"
+#include "tests/services/CloudServers.h"
+#include "tests/support/TestGame.h"
+
+namespace qb {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kSavedToast = 1019;
+constexpr int kSaveFailedToast = 1020;
+constexpr int kLoadFailedToast = 1021;
+
+// A game that has finished loading, on the account "cat".
+class OnlineGame : public TestGame {
+ public:
+  explicit OnlineGame(const std::string& endpoint)
+      : TestGame({"cloud.endpoint=" + endpoint, "account.id=cat", "ads.outcome=nofill"}) {
+    FinishLoading();
+  }
+
+  // Closes the popups with which a shop opens, too.
+  void FinishLoading() {
+    Driver& driver = **this;
+    ASSERT_TRUE(driver.StepUntil([&] { return !driver.State().loading; }, 10));
+    driver.Step(300);
+    for (int tries = 0; tries < 5 && !driver.State().popups.empty(); ++tries) {
+      driver.Back();
+      driver.Step(120);
+    }
+  }
+  void OpenAndWaitFor(std::string_view popup, std::string_view button) {
+    Driver& driver = **this;
+    driver.Open(popup);
+    ASSERT_TRUE(driver.StepUntil([&] { return driver.State().FindButton(button); }, 15));
+  }
+  bool IsTold(int text) {
+    const auto isShown = [&] { return testing::Value((*this)->State().texts, Contains(GameUtil::GetDes(text))); };
+    return (*this)->StepUntil(isShown, 15);
+  }
+};
+
+std::string LoadResponse(const std::string& gamedata) {
+  const Json items = Json::Object({{"date", "03/02/2026 09:00:00"}, {"gamedata", gamedata}});
+  return Json::Object({{"result", 1}, {"items", items}}).Dump();
+}
+
+TEST(AccountPopupsTest, ProgressOnTwoStagesTravelsToAnotherDataFolder) {
+  const RealCloud cloud;
+  {
+    OnlineGame home(cloud.endpoint);
+    UserData& user = *UserData::Instance();
+    user.UserStageData().SetFacilityRemainCost(3, 0);
+    user.UserStageData().SetFacilityRemainCost(4, 7);
+    user.OpenNewStage(2);
+    GameScene::Instance()->NextStage(2);
+    home.FinishLoading();
+    user.UserStageData().SetFacilityRemainCost(3, 0);
+    user.SetGoods(GoodsType::Money, 4321);
+    // After a restart the first stage's record is in the store alone.
+    home.Restart();
+    home.FinishLoading();
+
+    home.OpenAndWaitFor("PopupDataSave", "SaveButton");
+    EXPECT_THAT(home->State().texts, Contains("-"));
+    home->Press("SaveButton");
+    EXPECT_TRUE(home.IsTold(kSavedToast));
+    home->Step(5);
+    EXPECT_THAT(home->State().texts, Contains(testing::StartsWith("03/02/2026 10:0")));
+  }
+
+  OnlineGame away(cloud.endpoint);
+  away.OpenAndWaitFor("PopupDataLoad", "LoadButton");
+  away->Press("LoadButton");
+  EXPECT_TRUE(away->State().loading);
+  for (const bool isRestarted : {false, true}) {
+    SCOPED_TRACE(isRestarted);
+    if (isRestarted) away.KillAndRestart();
+    away.FinishLoading();
+    const GameState state = away->State();
+    EXPECT_EQ(state.stage, 2);
+    EXPECT_EQ(state.money, 4321);
+    EXPECT_EQ(state.facilities.at(2).state, GameState::Facility::State::Purchased);
+    EXPECT_EQ(UserData::Instance()->UserStageData(1)->GetFacilityRemainCost(3), 0);
+    EXPECT_EQ(UserData::Instance()->UserStageData(1)->GetFacilityRemainCost(4), 7);
+    EXPECT_THAT(state.missing, IsEmpty());
+  }
+}
+
+TEST(AccountPopupsTest, TheLoadPopupNeverRestoresWhatAnEarlierShowingFetched) {
+  const RealCloud cloud;
+  OnlineGame game(cloud.endpoint);
+  for (const int money : {111, 222}) {
+    UserData::Instance()->SetGoods(GoodsType::Money, money);
+    for (const auto& [popup, button] :
+         {std::pair{"PopupDataLoad", "LoadButton"}, {"PopupDataSave", "SaveButton"}}) {
+      game.OpenAndWaitFor(popup, button);
+      if (button == std::string_view("SaveButton")) game->Press(button);
+      game->Step(5);
+      game->Back();
+      game->Step(60);
+    }
+  }
+  UserData::Instance()->SetGoods(GoodsType::Money, 0);
+  game.OpenAndWaitFor("PopupDataLoad", "LoadButton");
+  game->Press("LoadButton");
+  EXPECT_EQ(game->State().money, 222);
+}
+
+TEST(AccountPopupsTest, ABadServerIsReportedAndChangesNothing) {
+  const auto cutOff = [](const httplib::Request&, httplib::Response& response) {
+    response.set_content_provider(100, "application/json", [](size_t, size_t, auto& sink) {
+      sink.write(R"({"result":1})", 12);
+      return false;
+    });
+  };
+  struct Case {
+    const char* name;
+    std::optional<ScriptedCloud::Script> script;
+    bool takesSaves = false;
+  };
+  const Case cases[] = {
+      {"refused", std::nullopt},
+      {"silent", ScriptedCloud::Script()},
+      {"not JSON", ScriptedCloud::Answering("<html>")},
+      {"result 7", ScriptedCloud::Answering(R"({"result":7})")},
+      {"cut off", cutOff},
+      {"endless", ScriptedCloud::Answering(R"({"result":1})" + std::string(9 << 20, ' '))},
+      {"null save", ScriptedCloud::Answering(LoadResponse("null")), true},
+      {"empty save", ScriptedCloud::Answering(LoadResponse("{}")), true},
+      {"half a save", ScriptedCloud::Answering(LoadResponse(R"({"currentStageIndex":1,)")), true},
+  };
+  for (const auto& [name, script, takesSaves] : cases) {
+    SCOPED_TRACE(name);
+    std::optional<ScriptedCloud> cloud;
+    if (script) cloud.emplace(*script);
+    OnlineGame game(cloud ? cloud->endpoint : "http://127.0.0.1:1");
+    UserData::Instance()->SetGoods(GoodsType::Money, 4321);
+    const std::string before = UserData::Instance()->GetAllUserData();
+
+    game.OpenAndWaitFor("PopupDataSave", "SaveButton");
+    game->Press("SaveButton");
+    EXPECT_TRUE(game.IsTold(takesSaves ? kSavedToast : kSaveFailedToast));
+    game->Step(5);
+    EXPECT_THAT(game->State().popups, ElementsAre("PopupDataSave"));
+
+    game.OpenAndWaitFor("PopupDataLoad", "LoadButton");
+    game->Press("LoadButton");
+    EXPECT_TRUE(game.IsTold(kLoadFailedToast));
+    EXPECT_FALSE(game->State().loading);
+    EXPECT_EQ(UserData::Instance()->GetAllUserData(), before);
+  }
+}
+
+TEST(AccountPopupsTest, OnlyTheExactWordDeletesTheAccountAndNothingIsStoredOnTheWayOut) {
+  OnlineGame game("");
+  game.OpenAndWaitFor("PopupDeleteAccount", "DeleteButton");
+  game->Type("delete");
+  game->Press("DeleteButton");
+  game->Step(5);
+  EXPECT_FALSE(game->HasQuit());
+
+  game->Press("InputField");
+  game->Type("\b\b\b\b\b\bDELETE");
+  game->Press("DeleteButton");
+  game->Step(5);
+  EXPECT_TRUE(game->HasQuit());
+  game.Restart();
+  EXPECT_THAT(Engine::Instance()->Store().Keys(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qb
