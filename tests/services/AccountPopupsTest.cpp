@@ -41,7 +41,9 @@ class OnlineGame : public TestGame {
     ASSERT_TRUE(driver.StepUntil([&] { return driver.State().FindButton(button); }, 15));
   }
   bool IsTold(int text) {
-    const auto isShown = [&] { return testing::Value((*this)->State().texts, Contains(GameUtil::GetDes(text))); };
+    const auto isShown = [&] {
+      return testing::Value((*this)->State().texts, Contains(GameUtil::GetDes(text)));
+    };
     return (*this)->StepUntil(isShown, 15);
   }
 };

@@ -3,11 +3,11 @@
 #include "characters/Player.h"
 #include "engine/base/Errors.h"
 #include "engine/navigation/Navigation.h"
-#include "stage/GameScene.h"
-#include "tools/drive/OpenPopup.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Routine.h"
 #include "platform/graphics/Png.h"
+#include "stage/GameScene.h"
+#include "tools/drive/OpenPopup.h"
 
 namespace qb {
 
@@ -53,7 +53,8 @@ void Driver::Quit() {
 }
 
 std::vector<Vec2> Driver::Route(Vec2 to) const {
-  return Navigation::Instance()->FindPath(GameScene::Instance()->player->GetNode().Position2D(), to);
+  return Navigation::Instance()->FindPath(GameScene::Instance()->player->GetNode().Position2D(),
+                                          to);
 }
 
 void Driver::Open(std::string_view popup) {
