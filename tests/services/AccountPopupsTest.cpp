@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/GameUtil.h"
+#include "engine/json/Json.h"
 #include "save/UserData.h"
 #include "stage/GameScene.h"
 #include "tests/services/CloudServers.h"
