@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -7,7 +9,7 @@ namespace qb {
 
 class Animator;
 
-// A bobbing arrow whose tip rests on its base. Unturned, it points down.
+// A bobbing arrow whose tip rests on its base. It points right until it is given a direction.
 class TutorialArrow : public Component {
  public:
   enum class Dir { None, Left, Right, Top, Bottom, LongTouch };
@@ -24,6 +26,18 @@ class TutorialArrow : public Component {
  private:
   Ref<Node> _baseTransform;
   Ref<Animator> _animator;
+};
+
+// A set of ready-made arrows, of which one is shown.
+class TutorialUIArrow : public Component {
+ public:
+  enum class ARROWPOS { BOTTOM, LEFT };
+
+  void ReadFields(Fields& fields) override;
+  void TutorialArrow(ARROWPOS arrowtype);
+
+ private:
+  std::vector<Ref<Node>> arrowObject;
 };
 
 }  // namespace qb

@@ -35,7 +35,7 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
   void ClearTutorial(E_TutorialType tutorialType, int targetLevel = -1, bool isSkiped = false,
                      bool checkonce = false, const Completion& complete = {});
 
-  // Dims the screen around a button while a step of `type` is not cleared. With `isStencilClick` a
+  // Dims the screen around a button, if a step of `type` is pending and the player can pay. With `isStencilClick` a
   // press on it ends the highlight and the button itself gets nothing; without, the button works as
   // ever and calls ClearTutorialUI. `complete` runs later, so wrap it in WhileAlive.
   void ShowTutorialUI(E_TutorialType type, Node* stencilArea, bool isStencilClick, float offsety,
@@ -51,7 +51,7 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
 
  private:
   Routine TutorialProcess();
-  const Table_Tutorial_Data& FindPending(E_TutorialType type, int targetLevel) const;
+  const Table_Tutorial_Data* FindPending(E_TutorialType type, int targetLevel) const;
   bool CanHighlight(E_TutorialType type) const;
   void OnTutorialProcessEnd();
 

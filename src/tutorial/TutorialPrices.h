@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tables/TutorialType.h"
+
+namespace qb {
+
+// Whether the purse holds the price of the upgrade that a step of this type has the player buy. A
+// highlight leaves no way but to press, so it must not come before that.
+bool CanAffordTutorialStep(E_TutorialType type);
+
+}  // namespace qb
