@@ -40,7 +40,8 @@ bool IsOutOfReach(const Node* button) {
 
 // The lesson on upgrades is over for a player who has bought one unasked.
 void OpenPlayerUpgrades() {
-  if (UserData::Instance()->userTutorialData.IsTutorialCleared(E_TutorialType::Guide_UpgradePlayer)) {
+  if (UserData::Instance()->userTutorialData.IsTutorialCleared(
+          E_TutorialType::Guide_UpgradePlayer)) {
     TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_UpgradeIcon);
   }
   PopupManager::Instance()->ShowUpgradePopup(E_BuffTarget::Player);
@@ -70,7 +71,8 @@ Routine TutorialGuides::Guide(Table_Tutorial_Data step) {
     case Guide_UpgradeIcon:
     case Guide_HireStaff: return UpgradeGuide(step, &hud.UpgradeButtonPos(), OpenPlayerUpgrades);
     case Guide_FacilityUpgradeIcon:
-      return UpgradeGuide(step, &hud.UpgradeFacilityButtonPos(), [] { PopupManager::Instance()->ShowFacilityUpgrade(); });
+      return UpgradeGuide(step, &hud.UpgradeFacilityButtonPos(),
+                          [] { PopupManager::Instance()->ShowFacilityUpgrade(); });
     case Guide_WorldMapIcon: return WorldMapGuide(step);
     case Guide_AutoPlay: return AutoPlayGuide(step);
     default: return ArrowGuide(step);
@@ -111,7 +113,8 @@ Routine TutorialGuides::ArrowGuide(Table_Tutorial_Data step) {
   const Vec2 target = place->Position2D() + Vec2(step.ArrowVector);
   UIManager::Instance()->ActivateArrow();
   while (IsCurrentStep(step)) {
-    UIManager::Instance()->OnArrowUpdate(GameScene::Instance()->player->BodyTransform().Position2D(), target);
+    UIManager::Instance()->OnArrowUpdate(
+        GameScene::Instance()->player->BodyTransform().Position2D(), target);
     co_await NextFrame{};
   }
 }
@@ -120,12 +123,14 @@ void TutorialGuides::LeaveArrowsToStage() {
   if (StageObject* stage = GameScene::Instance()->currentStage) stage->ShowNextFacilityGuide();
 }
 
-Routine TutorialGuides::UpgradeGuide(Table_Tutorial_Data step, Ref<Node> button, std::function<void()> open) {
+Routine TutorialGuides::UpgradeGuide(Table_Tutorial_Data step, Ref<Node> button,
+                                     std::function<void()> open) {
   co_await NoPopup();
   if (IsCurrentStep(step) && !CanAffordTutorialStep(step.Type)) {
     _toast.Show(kSaveUpText, TutorialToast::Layer::UnderPopups);
   }
-  while (IsCurrentStep(step) && (!CanAffordTutorialStep(step.Type) || PopupManager::Instance()->IsPopup())) {
+  while (IsCurrentStep(step) &&
+         (!CanAffordTutorialStep(step.Type) || PopupManager::Instance()->IsPopup())) {
     co_await Seconds{kGuidePollSeconds};
   }
   co_await HudButtonGuide(step, button, std::move(open));
@@ -169,7 +174,8 @@ Routine TutorialGuides::AutoPlayGuide(Table_Tutorial_Data step) {
   TutorialManager::Instance()->ClearTutorial(step.Type);
 }
 
-Routine TutorialGuides::HudButtonGuide(Table_Tutorial_Data step, Ref<Node> button, std::function<void()> onPress) {
+Routine TutorialGuides::HudButtonGuide(Table_Tutorial_Data step, Ref<Node> button,
+                                       std::function<void()> onPress) {
   co_await NoPopup();
   if (!IsCurrentStep(step)) co_return;
 
@@ -200,7 +206,8 @@ Routine TutorialGuides::RunHighlight(Highlight highlight) {
 
   KillSelectUI();
   _toast.Kill();
-  if (std::exchange(_isTutoUISelected, false) && highlight.complete) highlight.complete(highlight.type);
+  if (std::exchange(_isTutoUISelected, false) && highlight.complete)
+    highlight.complete(highlight.type);
 }
 
 std::optional<Vec2> TutorialGuides::HighlightTarget() const {
@@ -209,12 +216,14 @@ std::optional<Vec2> TutorialGuides::HighlightTarget() const {
 
 void TutorialGuides::KillSelectUI() {
   if (!_selectUI) return;
-  PrefabManager::Instance()->KillPrefab(PrefabManager::KEY_UI_Tutorial_SelectUI, &std::exchange(_selectUI, nullptr)->GetNode());
+  PrefabManager::Instance()->KillPrefab(PrefabManager::KEY_UI_Tutorial_SelectUI,
+                                        &std::exchange(_selectUI, nullptr)->GetNode());
 }
 
 void TutorialGuides::KillGesture() {
   if (!_gesture) return;
-  PrefabManager::Instance()->KillPrefab(PrefabManager::KEY_UI_Tutorial_HandGesture, std::exchange(_gesture, nullptr));
+  PrefabManager::Instance()->KillPrefab(PrefabManager::KEY_UI_Tutorial_HandGesture,
+                                        std::exchange(_gesture, nullptr));
 }
 
 }  // namespace qb

@@ -62,7 +62,8 @@ bool TutorialManager::IsFacilityTutoTarget(int targetLevel) const {
 
 // A guide that ends without its step being cleared simply runs again.
 Routine TutorialManager::TutorialProcess() {
-  co_await Until{[] { return GameScene::Instance()->currentStage && !GameScene::Instance()->IsLoading(); }};
+  co_await Until{
+      [] { return GameScene::Instance()->currentStage && !GameScene::Instance()->IsLoading(); }};
   while (_isTutoRunning) {
     UIManager::Instance()->DisableArrows();
     co_await _guides->Guide(TableManager::Tutorial().Find(CurrentTutorial()));
@@ -70,7 +71,8 @@ Routine TutorialManager::TutorialProcess() {
   }
 }
 
-const Table_Tutorial_Data* TutorialManager::FindPending(E_TutorialType type, int targetLevel) const {
+const Table_Tutorial_Data* TutorialManager::FindPending(E_TutorialType type,
+                                                        int targetLevel) const {
   for (const int index : _tutorialList) {
     const Table_Tutorial_Data& row = TableManager::Tutorial().Find(index);
     if (row.Type == type && (targetLevel <= 0 || row.Level == targetLevel)) return &row;
@@ -80,7 +82,8 @@ const Table_Tutorial_Data* TutorialManager::FindPending(E_TutorialType type, int
 
 void TutorialManager::ClearTutorial(E_TutorialType tutorialType, int targetLevel, bool isSkiped,
                                     bool checkonce, const Completion& complete) {
-  const Table_Tutorial_Data* row = _isTutoRunning ? FindPending(tutorialType, targetLevel) : nullptr;
+  const Table_Tutorial_Data* row =
+      _isTutoRunning ? FindPending(tutorialType, targetLevel) : nullptr;
   if (!row) return;
   const bool isHead = row->Index == CurrentTutorial();
   UserTutorialData& record = UserData::Instance()->userTutorialData;
@@ -110,7 +113,8 @@ void TutorialManager::OnTutorialProcessEnd() {
 
 bool TutorialManager::CanHighlight(E_TutorialType type) const {
   return _isTutoRunning && type != E_TutorialType::None &&
-         !UserData::Instance()->userTutorialData.IsTutorialCleared(type) && CanAffordTutorialStep(type);
+         !UserData::Instance()->userTutorialData.IsTutorialCleared(type) &&
+         CanAffordTutorialStep(type);
 }
 
 void TutorialManager::ShowTutorialUI(E_TutorialType type, Node* stencilArea, bool isStencilClick,

@@ -35,9 +35,10 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
   void ClearTutorial(E_TutorialType tutorialType, int targetLevel = -1, bool isSkiped = false,
                      bool checkonce = false, const Completion& complete = {});
 
-  // Dims the screen around a button, if a step of `type` is pending and the player can pay. With `isStencilClick` a
-  // press on it ends the highlight and the button itself gets nothing; without, the button works as
-  // ever and calls ClearTutorialUI. `complete` runs later, so wrap it in WhileAlive.
+  // Dims the screen around a button, if a step of `type` is pending and the player can pay. With
+  // `isStencilClick` a press on it ends the highlight and the button itself gets nothing; without,
+  // the button works as ever and calls ClearTutorialUI. `complete` runs later, so wrap it in
+  // WhileAlive.
   void ShowTutorialUI(E_TutorialType type, Node* stencilArea, bool isStencilClick, float offsety,
                       Completion complete);
   // Leaves two places lit, and points at the second.

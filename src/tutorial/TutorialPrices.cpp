@@ -23,7 +23,8 @@ BigInt NextUpgradePrice(E_BuffTarget tab, int rowNumber) {
 
 BigInt FirstFacilityUpgradePrice() {
   UserData& user = *UserData::Instance();
-  const std::vector<int> lines = TableManager::FacilityUpgrade().GetIndexGroup(user.currentStageIndex);
+  const std::vector<int> lines =
+      TableManager::FacilityUpgrade().GetIndexGroup(user.currentStageIndex);
   if (lines.empty()) return 0;
 
   const auto levels = TableManager::FacilityUpgrade().FindGroup(lines.front());

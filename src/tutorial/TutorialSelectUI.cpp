@@ -41,7 +41,8 @@ void TutorialSelectUI::Activate() {
   GetNode().SetLocalScale(1);
   GetNode().SetLocalPosition(Vec3(0));
   blockObject->SetActive(true);
-  for (Node* part : {dimObject.Get(), stencilArea.Get(), stencilArea_2.Get(), &tutorialArrow->GetNode(), &tutorialFinger->GetNode()}) {
+  for (Node* part : {dimObject.Get(), stencilArea.Get(), stencilArea_2.Get(),
+                     &tutorialArrow->GetNode(), &tutorialFinger->GetNode()}) {
     part->SetActive(false);
   }
 }
@@ -64,7 +65,8 @@ void TutorialSelectUI::Update() {
   PlaceHole(*stencilArea, isSeen && _look->isDim ? area : nullptr);
   PlaceHole(*stencilArea_2, isSeen && _look->isDim ? _look->selectArea2.Get() : nullptr);
   tutorialFinger->GetNode().SetActive(mark == E_GuideType::Hand);
-  tutorialArrow->GetNode().SetActive(mark == E_GuideType::DownArrow || mark == E_GuideType::LeftArrow);
+  tutorialArrow->GetNode().SetActive(mark == E_GuideType::DownArrow ||
+                                     mark == E_GuideType::LeftArrow);
   if (isSeen) PlaceMark(*area);
 }
 
@@ -86,7 +88,8 @@ void TutorialSelectUI::PlaceMark(const Node& area) const {
       break;
     case E_GuideType::DownArrow:
       tutorialArrow->SetDirection(TutorialArrow::Dir::Bottom);
-      arrow.SetLocalPosition(arrow.LocalPositionAt(middle) + _look->offset + Vec2(0, area.Size().y / 2 + kArrowGap));
+      arrow.SetLocalPosition(arrow.LocalPositionAt(middle) + _look->offset +
+                             Vec2(0, area.Size().y / 2 + kArrowGap));
       break;
     case E_GuideType::LeftArrow:
       tutorialArrow->SetDirection(TutorialArrow::Dir::Left);
@@ -97,7 +100,8 @@ void TutorialSelectUI::PlaceMark(const Node& area) const {
 
 Node* TutorialSelectUI::GetSelectArea(E_SelectArea area) const {
   const int number = static_cast<int>(area);
-  return number >= 0 && number < std::ssize(selectAreaList) ? selectAreaList[number].Get() : nullptr;
+  return number >= 0 && number < std::ssize(selectAreaList) ? selectAreaList[number].Get()
+                                                            : nullptr;
 }
 
 std::optional<Vec2> TutorialSelectUI::Target() const {

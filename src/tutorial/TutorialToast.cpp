@@ -14,7 +14,9 @@ void TutorialToast::Show(int text, Layer layer) {
 
   const UIManager& hud = *UIManager::Instance();
   Node& parent = layer == Layer::OverPopups ? hud.FrontPopupTransform() : hud.UIMainTransform();
-  if (!_toast) _toast = PrefabManager::Instance()->GetPrefab<ToastMessage>(PrefabManager::KEY_UI_ToastMessage, parent);
+  if (!_toast)
+    _toast = PrefabManager::Instance()->GetPrefab<ToastMessage>(PrefabManager::KEY_UI_ToastMessage,
+                                                                parent);
   if (!_toast) return;
 
   Node& node = _toast->GetNode();

@@ -75,7 +75,8 @@ void Bot::Think(const GameState& state) {
 
 bool Bot::IsErrandOver(const GameState& state) {
   if (_errand->isDone(state)) return true;
-  if (!_thumb.IsWalking() && !std::exchange(_hasArrived, true)) _deadline = _frame + Frames(_errand->patience);
+  if (!_thumb.IsWalking() && !std::exchange(_hasArrived, true))
+    _deadline = _frame + Frames(_errand->patience);
   if (_frame < _deadline) return false;
 
   _shunned[_errand->name] = _frame + Frames(kShunSeconds);
@@ -97,10 +98,13 @@ float Bot::SecondsPlayed() const { return static_cast<float>(_frame) * kFrameTim
 
 std::string Bot::Describe() const {
   const GameState state = _driver.State(GameState::Detail::Floor);
-  return fmt::format("{:.0f} s, shop {}, {} points, money {}, step {}, at ({:.1f}, {:.1f}) with [{}], errand {}, popups [{}]",
-                     SecondsPlayed(), state.stage, state.points, state.money.ToString(),
-                     state.tutorial ? EnumName(*state.tutorial) : "none", state.player.at.x, state.player.at.y,
-                     fmt::join(state.player.carrying, " "), _errand ? _errand->name : "none", fmt::join(state.popups, " "));
+  return fmt::format(
+      "{:.0f} s, shop {}, {} points, money {}, step {}, at ({:.1f}, {:.1f}) with [{}], errand {}, "
+      "popups [{}]",
+      SecondsPlayed(), state.stage, state.points, state.money,
+      state.tutorial ? EnumName(*state.tutorial) : "none", state.player.at.x, state.player.at.y,
+      fmt::join(state.player.carrying, " "), _errand ? _errand->name : "none",
+      fmt::join(state.popups, " "));
 }
 
 }  // namespace qb

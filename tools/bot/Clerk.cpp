@@ -24,7 +24,8 @@ constexpr int kNothingForSale = 1'000'000'000;
 constexpr int kPatientLooks = 10;
 
 bool IsPrice(const std::string& label) {
-  return !label.empty() && std::ranges::all_of(label, [](char letter) { return letter >= '0' && letter <= '9'; });
+  return !label.empty() &&
+         std::ranges::all_of(label, [](char letter) { return letter >= '0' && letter <= '9'; });
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void Clerk::AnswerPopup(const GameState& state, const std::string& popup) {
 bool Clerk::IsWorthBuying(const GameState& state, const BigInt& price) const {
   const GameState::Facility* slot = NextSlot(state);
   const bool isBeingTaught = state.tutorial && state.tutorial != E_TutorialType::Guide_WorldMapIcon;
-  return _habits.buysUpgrades && !isBeingTaught && price <= state.money && (!slot || price <= slot->remaining);
+  return _habits.buysUpgrades && !isBeingTaught && price <= state.money &&
+         (!slot || price <= slot->remaining);
 }
 
 void Clerk::Shop(const GameState& state, const std::string& popup) {
@@ -72,7 +74,8 @@ void Clerk::Shop(const GameState& state, const std::string& popup) {
   }
 
   const bool hasTabs = popup == kCatScreen.popup;
-  if (!_habits.buysUpgrades || ++_pagesRead >= (hasTabs ? kCatScreen : kFacilityScreen).pages) return Close(state);
+  if (!_habits.buysUpgrades || ++_pagesRead >= (hasTabs ? kCatScreen : kFacilityScreen).pages)
+    return Close(state);
   if (hasTabs) {
     Press(state, "StaffTab");
   } else {
@@ -96,12 +99,14 @@ void Clerk::Close(const GameState& state) {
 }
 
 std::string_view Clerk::ScreenToOpen(const GameState& state) {
-  if (_habits.movesOn && state.points >= state.totalPoints && state.stage != _lastShop) return "WorldMapButton";
+  if (_habits.movesOn && state.points >= state.totalPoints && state.stage != _lastShop)
+    return "WorldMapButton";
 
   if (state.points != std::exchange(_points, state.points)) _cheapest.clear();
   for (const UpgradeScreen& screen : {kFacilityScreen, kCatScreen}) {
     const auto seen = _cheapest.find(screen.popup);
-    if (IsWorthBuying(state, seen == _cheapest.end() ? BigInt(1) : seen->second)) return screen.button;
+    if (IsWorthBuying(state, seen == _cheapest.end() ? BigInt(1) : seen->second))
+      return screen.button;
   }
   return {};
 }

@@ -48,7 +48,8 @@ bool HasRoomFor(const Facility& facility, int kind) {
 }
 
 bool CanServe(const Facility& counter) {
-  return counter.queue > 0 && std::ranges::all_of(counter.inputs, [](const Stock& stock) { return stock.count > 0; });
+  return counter.queue > 0 &&
+         std::ranges::all_of(counter.inputs, [](const Stock& stock) { return stock.count > 0; });
 }
 
 // How many more of a kind the waiting car wants than the counter holds.
@@ -59,7 +60,8 @@ int ShortOf(const Facility& driveThrough, const Stock& stock) {
 
 bool CanServeCar(const Facility& driveThrough) {
   return !driveThrough.order.empty() &&
-         std::ranges::all_of(driveThrough.inputs, [&](const Stock& stock) { return ShortOf(driveThrough, stock) <= 0; });
+         std::ranges::all_of(driveThrough.inputs,
+                             [&](const Stock& stock) { return ShortOf(driveThrough, stock) <= 0; });
 }
 
 bool CanPack(const Facility& packer) {
@@ -110,10 +112,12 @@ class Planner {
 
   // `isDone` is asked with the state and the same facility as they are then.
   template <class Done>
-  void Add(std::string_view verb, const Facility& facility, const std::string& spot, float patience, Done isDone) {
+  void Add(std::string_view verb, const Facility& facility, const std::string& spot, float patience,
+           Done isDone) {
     _errands.push_back({fmt::format("{} {}", verb, facility.level), facility.spots.at(spot),
                         [index = facility.level - 1, isDone](const GameState& now) {
-                          return index >= std::ssize(now.facilities) || isDone(now, now.facilities[index]);
+                          return index >= std::ssize(now.facilities) ||
+                                 isDone(now, now.facilities[index]);
                         },
                         patience});
   }
@@ -150,18 +154,23 @@ class Planner {
   void Collect(const Facility& facility, int atLeast) {
     if (facility.bills < atLeast) return;
     Add("collect", facility, "money", facility.bills > 0 ? 4 : 0.5f,
-        [hadBills = facility.bills > 0](const GameState&, const Facility& now) { return hadBills && now.bills == 0; });
+        [hadBills = facility.bills > 0](const GameState&, const Facility& now) {
+          return hadBills && now.bills == 0;
+        });
   }
 
   void CollectTallestFirst(int atLeast) {
-    std::vector<const Facility*> piles = Bought([](const Facility& facility) { return facility.bills > 0; });
-    std::ranges::sort(piles, {}, [](const Facility* pile) { return std::pair(-pile->bills, pile->level); });
+    std::vector<const Facility*> piles =
+        Bought([](const Facility& facility) { return facility.bills > 0; });
+    std::ranges::sort(piles, {},
+                      [](const Facility* pile) { return std::pair(-pile->bills, pile->level); });
     for (const Facility* pile : piles) Collect(*pile, atLeast);
   }
 
   void Wake(Vec2 near) {
     if (_state.sleepers.empty()) return;
-    const Vec2 sleeper = std::ranges::min(_state.sleepers, {}, [&](Vec2 at) { return glm::distance(at, near); });
+    const Vec2 sleeper =
+        std::ranges::min(_state.sleepers, {}, [&](Vec2 at) { return glm::distance(at, near); });
     _errands.push_back({"wake", sleeper, [sleeper](const GameState& now) {
                           return std::ranges::count(now.sleepers, sleeper) == 0;
                         }});
@@ -170,13 +179,13 @@ class Planner {
   void Serve(const Facility& till) {
     const auto canServe = IsDriveThrough(till) ? CanServeCar : CanServe;
     if (!canServe(till)) return;
-    Add("serve", till, "cashier", 5, [](const GameState&, const Facility& now) {
-      return now.queue == 0 && now.order.empty();
-    });
+    Add("serve", till, "cashier", 5,
+        [](const GameState&, const Facility& now) { return now.queue == 0 && now.order.empty(); });
   }
 
   void Pack(const Facility& packer) {
-    if (CanPack(packer)) Add("pack", packer, "maker", 2.5f, [](const GameState&, const Facility&) { return false; });
+    if (CanPack(packer))
+      Add("pack", packer, "maker", 2.5f, [](const GameState&, const Facility&) { return false; });
   }
 
   void Deliver(const Facility& facility) {
@@ -192,19 +201,24 @@ class Planner {
   void Fetch(const Facility& source) {
     const int carried = CarriedKind(_state);
     if (source.output->count == 0) return;
-    if (carried != 0 && (carried != source.output->kind || HasFullHands(_state))) return EmptyHands();
+    if (carried != 0 && (carried != source.output->kind || HasFullHands(_state)))
+      return EmptyHands();
 
-    Add("fetch", source, IsPacker(source) ? "output" : "product", 3, [](const GameState& state, const Facility& now) {
-      return HasFullHands(state) || now.output->count == 0;
-    });
+    Add("fetch", source, IsPacker(source) ? "output" : "product", 3,
+        [](const GameState& state, const Facility& now) {
+          return HasFullHands(state) || now.output->count == 0;
+        });
   }
 
   void EmptyHands() {
-    for (const Facility* taker : Bought([](const Facility& facility) { return !facility.inputs.empty(); })) {
+    for (const Facility* taker :
+         Bought([](const Facility& facility) { return !facility.inputs.empty(); })) {
       Deliver(*taker);
     }
-    for (const Facility* bin : Bought([](const Facility& facility) { return facility.kind == "FacilityTrashCan"; })) {
-      Add("bin", *bin, "input", 6, [](const GameState& state, const Facility&) { return CarriedKind(state) == 0; });
+    for (const Facility* bin :
+         Bought([](const Facility& facility) { return facility.kind == "FacilityTrashCan"; })) {
+      Add("bin", *bin, "input", 6,
+          [](const GameState& state, const Facility&) { return CarriedKind(state) == 0; });
     }
   }
 
@@ -213,7 +227,9 @@ class Planner {
     constexpr int kSideLine = 3;
     std::multimap<int, Need> needs;
     int boxesAhead = 0;
-    for (const Facility* till : Bought([](const Facility& facility) { return IsCounter(facility) || IsDriveThrough(facility); })) {
+    for (const Facility* till : Bought([](const Facility& facility) {
+           return IsCounter(facility) || IsDriveThrough(facility);
+         })) {
       for (const Stock& stock : till->inputs) {
         const bool isUrgent = ShortOf(*till, stock) > 0;
         const int fullness = isUrgent ? 0 : stock.count + (IsCounter(*till) ? 0 : kSideLine);
@@ -234,9 +250,12 @@ class Planner {
       if (fullness >= kWellStocked) break;
       if (need.kind == CarriedKind(_state)) continue;
 
-      std::vector<const Facility*> sources =
-          Bought([&](const Facility& facility) { return facility.output && facility.output->kind == need.kind; });
-      std::ranges::sort(sources, {}, [](const Facility* source) { return std::pair(-source->output->count, source->level); });
+      std::vector<const Facility*> sources = Bought([&](const Facility& facility) {
+        return facility.output && facility.output->kind == need.kind;
+      });
+      std::ranges::sort(sources, {}, [](const Facility* source) {
+        return std::pair(-source->output->count, source->level);
+      });
       for (const Facility* source : sources) {
         if (IsPacker(*source) && !source->isStaffed) Pack(*source);
         Fetch(*source);
@@ -253,7 +272,8 @@ class Planner {
 std::vector<Errand> ChooseErrands(const GameState& state) { return Planner(state).Plan(); }
 
 const GameState::Facility* NextSlot(const GameState& state) {
-  const auto slot = std::ranges::find(state.facilities, Facility::State::Purchasable, &Facility::state);
+  const auto slot =
+      std::ranges::find(state.facilities, Facility::State::Purchasable, &Facility::state);
   return slot == state.facilities.end() ? nullptr : &*slot;
 }
 

@@ -69,7 +69,8 @@ void Thumb::Steer() {
     _holdsJoystick = false;
     return _strokes.push_back({TouchPhase::Up, kJoystickCentre});
   }
-  if (!std::exchange(_holdsJoystick, true)) return _strokes.push_back({TouchPhase::Down, kJoystickCentre});
+  if (!std::exchange(_holdsJoystick, true))
+    return _strokes.push_back({TouchPhase::Down, kJoystickCentre});
 
   const Vec2 way = NormalizeOrZero(_route.back() - position);
   _strokes.push_back({TouchPhase::Move, kJoystickCentre + kJoystickReach * Vec2(way.x, -way.y)});

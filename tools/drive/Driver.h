@@ -57,7 +57,9 @@ class Driver {
   void Quit();
   bool HasQuit() const { return _hasQuit; }
 
-  GameState State() const { return GameState::Read(); }
+  GameState State(GameState::Detail detail = GameState::Detail::All) const {
+    return GameState::Read(detail);
+  }
   // The corners of a walkable way from the player's cat, in world units; empty while no floor is
   // ready.
   std::vector<Vec2> Route(Vec2 to) const;

@@ -26,7 +26,15 @@ struct GameState {
     Vec2 at{0};
     // The kind of each product in its hands.
     std::vector<int> carrying;
+    int capacity = 0;
     bool isAuto = false;
+  };
+
+  // A stack of products.
+  struct Stock {
+    int kind = 0;
+    int count = 0;
+    int capacity = 0;
   };
 
   struct Facility {
@@ -38,6 +46,18 @@ struct GameState {
     // What is still to pay.
     BigInt remaining;
     std::map<std::string, Vec2> spots;
+    // Its purchase spot is on the floor. So is that of a main gate that is still shut.
+    bool takesPayment = false;
+
+    // The rest holds once it is bought. The stacks that are filled, and the one that it fills.
+    std::vector<Stock> inputs;
+    std::optional<Stock> output;
+    int bills = 0;
+    bool isStaffed = false;
+    // The customers in line at a counter.
+    int queue = 0;
+    // By kind, what the car that waits at a drive-through has yet to get.
+    std::map<int, int> order;
   };
 
   struct Guide {
@@ -53,8 +73,12 @@ struct GameState {
     Rect rect;
   };
 
-  // Changes nothing.
-  static GameState Read();
+  // Floor leaves out the buttons and texts, which cost the most to read.
+  enum class Detail { Floor, All };
+
+  // These two change nothing.
+  static GameState Read(Detail detail = Detail::All);
+  static Vec2 PlayerPosition();
 
   // Null when a finger can press no such button now.
   const Button* FindButton(std::string_view name) const;
@@ -67,6 +91,8 @@ struct GameState {
   Player player;
   int customers = 0;
   int staff = 0;
+  // Where customers doze.
+  std::vector<Vec2> sleepers;
   // In the order of their levels.
   std::vector<Facility> facilities;
   std::optional<E_TutorialType> tutorial;

@@ -35,7 +35,9 @@ MoneyPile::PickupRule FacilityCounter::MoneyRule() {
           .onBill = [] { ClearTutorial(E_TutorialType::Get_CounterMoney); }};
 }
 
-void FacilityCounter::OnProductHandedOver() { ClearTutorial(E_TutorialType::Guide_Display); }
+void FacilityCounter::OnProductHandedOver() {
+  ClearTutorial(E_TutorialType::Guide_Display, StageLevel());
+}
 
 void FacilityCounter::InitProcess() {
   if (IsPurchased()) AnnounceProducts();

@@ -25,6 +25,7 @@ class FacilityCounter : public FacilityTill {
   void AddWaitCustomer(Customer* customer);
   // Sends everybody to their place in the queue.
   void SortWaitCustomers();
+  int WaitCustomerCount() const { return static_cast<int>(_waitCustomerList.size()); }
   // 0 at the till, -1 for one that is not in the queue.
   int GetWaitCustomerIndex(const Customer* customer) const;
   // The customer leaves, and what it paid is laid out.

@@ -64,6 +64,8 @@ bool FacilityHR::IsTutorialHoldingPopup() const {
 void FacilityHR::PurchasedCB(bool isLoad) {
   if (isLoad) return;
   isFirstOpen = true;
+  TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_HRHireStaff, StageLevel(), false,
+                                             true);
   PopupManager::Instance()->ShowUpgradePopup(buffTarget);
   CameraManager::Instance()->AddCameraEvent({.Destination = staffRallyPoints.front()});
 }

@@ -31,6 +31,7 @@ class FacilityTill : public FacilityBase {
   void InitTrigger() override;
   std::vector<NamedSpot> WorkSpots() const override;
 
+  bool HasPlayer() const { return _hasPlayer; }
   // Gives the stacks their kinds, in order.
   void InitStacks(const std::vector<int>& kinds);
   void OnSpeedUpgrade(float value, float level);

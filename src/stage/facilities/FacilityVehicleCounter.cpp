@@ -86,6 +86,8 @@ void FacilityVehicleCounter::OnPurchaseSuccess() {
 }
 
 void FacilityVehicleCounter::OnProductHandedOver() {
+  if (ProductsStacker().front()->TempProductCount() > 0)
+    ClearTutorial(E_TutorialType::Guide_Display, StageLevel());
   if (IsLearningToSellBoxes()) CustomerInOut(true, false);
 }
 
@@ -188,6 +190,8 @@ void FacilityVehicleCounter::OnArrival() {
     _vipBubble->GetNode().SetActive(true);
   }
   CameraManager::Instance()->AddUniqueCameraEvent({.Destination = &_currentVehicle->GetNode()});
+  // The tutorial's arrow brings the player to the till before the car is there.
+  if (IsLearningToSellBoxes() && HasPlayer()) OnPlayerAtTill();
 }
 
 Routine FacilityVehicleCounter::ExitProcess(bool reward) {
