@@ -131,13 +131,15 @@ void BuffArea::Grant(E_BuffGroup group, const EventParameters& parameters) {
                                 static_cast<float>(offer.RewardTime));
 }
 
-// Enough for the next purchase, up to a limit.
-void BuffArea::GrantMoney() {
-  UserData& user = *UserData::Instance();
+BigInt BuffArea::MoneyOnOffer() {
   const int limit = TableManager::Config_Setting().MaxRewardADMoney;
-  const BigInt cost = user.UserStageData().GetFacilityCost(
+  const BigInt cost = UserData::Instance()->UserStageData().GetFacilityCost(
       GameScene::Instance()->currentStage->GetLatetsUnlockLevel());
-  user.AddGoods(GoodsType::Money, cost <= 0 || cost > limit ? BigInt(limit) : cost, true);
+  return cost <= 0 || cost > limit ? BigInt(limit) : cost;
+}
+
+void BuffArea::GrantMoney() {
+  UserData::Instance()->AddGoods(GoodsType::Money, MoneyOnOffer(), true);
   EffectManager::Instance()->EarnGoodsEffect(GoodsType::Money, 10, GetNode());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/BigInt.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "services/AnalyticsService.h"
@@ -26,6 +27,8 @@ class BuffArea : public Component {
   E_BuffGroup BuffType() const { return buffType; }
   ADBuffButton* AdBuffButton() const;
   bool IsOffering() const;
+  // What an offer of money pays: enough for the next purchase, up to a limit.
+  static BigInt MoneyOnOffer();
 
   // With the seconds that must pass before the group is offered again.
   Event<E_BuffGroup, float> buffActiveCB;

@@ -7,8 +7,8 @@
 #include "stage/triggers/ColliderTrigger.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/upgrades/PopupUpgrade.h"
 
 namespace qb {
 
@@ -35,7 +35,7 @@ void FacilityHR::InitTrigger() {
 
 void FacilityHR::OnDeskEnter() {
   if (std::exchange(isFirstOpen, false) || popupUpgradePopup) return;
-  PopupManager::Instance()->ShowUpgradePopup(buffTarget);
+  popupUpgradePopup = PopupManager::Instance()->ShowUpgradePopup(buffTarget);
 }
 
 void FacilityHR::OnDeskExit() {

@@ -104,7 +104,7 @@ void FacilityVehicleCounter::OnPlayerAtTill() {
     if (_vipBubble) _vipBubble->ChangeCurrentCount(count, kind);
   };
   co_VechiclePop =
-      StartRoutine(_currentVehicle->TryPopToVehicle(ProductsStacker(), showCount, _targetCount));
+      StartRoutine(_currentVehicle->TryPopToVehicle(ProductsStacker(), showCount));
 }
 
 // One timer counts up to the next car and through its order, so the drive in counts against that.
@@ -125,6 +125,7 @@ Routine FacilityVehicleCounter::co_VehicleCustomer() {
 
 void FacilityVehicleCounter::ShowRemainingTime(float seconds) const {
   if (_vipBubble) _vipBubble->SetRemainTime(seconds);
+  _currentVehicle->remainingTime = seconds;
   _currentVehicle->deleVipOrderTimer.Raise(seconds);
 }
 
@@ -159,6 +160,8 @@ void FacilityVehicleCounter::DrawOrder() {
     drinks = 0;
   }
   _targetCount = {{GameConfig::PizzaPackageIndex, boxes}, {GameConfig::CokeIndex, drinks}};
+  _currentVehicle->order = _targetCount;
+  _currentVehicle->remainingTime = TableManager::Config_Setting().VipOrderTime;
 
   if (!_vipBubble) {
     _vipBubble = PrefabManager::Instance()->GetPrefab<ProductVipBubble>(

@@ -53,21 +53,18 @@ void Vehicle::Kill() {
 }
 
 Routine Vehicle::TryPopToVehicle(std::vector<Ref<ProductStacker>> counterStacks,
-                                 std::function<void(int kind, int count)> popcb, Order order) {
+                                 std::function<void(int kind, int count)> popcb) {
   std::erase_if(counterStacks, [&](const ProductStacker* stack) {
     return !order.contains(stack->CurrentProductIndex);
   });
-  for (const ProductStacker* stack : counterStacks) {
-    deleVipOrderUI.Raise(stack->CurrentProductIndex, 0, order[stack->CurrentProductIndex], false);
-  }
+  for (const ProductStacker* stack : counterStacks) ReportProgress(stack->CurrentProductIndex);
   co_await Seconds{0.1f};
 
   for (ProductStacker* stack : counterStacks) {
     const int kind = stack->CurrentProductIndex;
     co_await LoadKind(stack, order[kind]);
-    const int count = GetProductCount(kind);
-    popcb(kind, count);
-    deleVipOrderUI.Raise(kind, count, order[kind], count >= order[kind]);
+    popcb(kind, GetProductCount(kind));
+    ReportProgress(kind);
   }
   co_await NextFrame{};
 }
@@ -79,9 +76,14 @@ Routine Vehicle::LoadKind(Ref<ProductStacker> counterStack, int target) {
       load->currentPushCooltime += 1;
       if (!load->TryPopimmediately(counterStack)) break;
       co_await NextFrame{};
-      deleVipOrderUI.Raise(kind, load->CurrentProductCount(), target, false);
+      ReportProgress(kind);
     }
   }
+}
+
+void Vehicle::ReportProgress(int kind) {
+  const int count = GetProductCount(kind);
+  deleVipOrderUI.Raise(kind, count, order[kind], count >= order[kind]);
 }
 
 int Vehicle::GetProductCount(int index) const {

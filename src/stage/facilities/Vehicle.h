@@ -29,7 +29,7 @@ class Vehicle : public Component {
 
   // Loads what the counter's stacks hold of the order; popcb gets each kind with the count aboard.
   Routine TryPopToVehicle(std::vector<Ref<ProductStacker>> counterStacks,
-                          std::function<void(int kind, int count)> popcb, Order order);
+                          std::function<void(int kind, int count)> popcb);
   int GetProductCount(int index) const;
   // Takes the load out of the game.
   void UnloadProducts();
@@ -40,6 +40,9 @@ class Vehicle : public Component {
 
   // It stands at the counter and has not paid. An order sheet is good only for as long as that.
   bool isWaiting = false;
+  // What it came for, and the seconds that it will still wait.
+  Order order;
+  float remainingTime = 0;
   // Kind, count aboard, count ordered, and whether that kind is complete.
   Event<int, int, int, bool> deleVipOrderUI;
   // The seconds that are left.
@@ -49,6 +52,7 @@ class Vehicle : public Component {
 
  private:
   Routine LoadKind(Ref<ProductStacker> counterStack, int target);
+  void ReportProgress(int kind);
 
   std::vector<Ref<ProductStacker>> riderStackers;
   Ref<CatBody> _catBody;

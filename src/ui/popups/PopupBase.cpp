@@ -76,7 +76,7 @@ void PopupBase::ClosePopup() {
 }
 
 void PopupBase::Dismiss() {
-  if (_isClosing) return;
+  if (_isClosing || !GetNode().IsActiveSelf()) return;
   blockClose = false;
   SetAnimating(false);
   OnClickClose();

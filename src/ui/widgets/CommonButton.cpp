@@ -59,6 +59,11 @@ void CommonButton::ChangeColor(CommonButtonColor color) {
   SetEnableColor();
 }
 
+void CommonButton::SetAvailable(bool isAvailable) {
+  button->interactable = isAvailable;
+  SetCommonColor(isAvailable ? defaultColor : CommonButtonColor::DISABLE);
+}
+
 void CommonButton::SetCommonColor(CommonButtonColor color) {
   const ColorManager* colors = ColorManager::Instance();
   if (!colors) return;

@@ -49,6 +49,8 @@ class CommonButton : public Component {
   void ChangeColor(CommonButtonColor color);
   void SetEnableColor() { SetCommonColor(defaultColor); }
   void SetDisableColor() { SetCommonColor(CommonButtonColor::DISABLE); }
+  // One that is not is grey, and takes no clicks.
+  void SetAvailable(bool isAvailable);
   void SetCommonColor(CommonButtonColor color);
   void SetEnableText() { PaintText(ColorManager::TEXT_ENABLE); }
   void SetDisableText() { PaintText(ColorManager::TEXT_DISABLE); }

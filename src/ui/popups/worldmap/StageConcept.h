@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ResourcesLoader.h"
+#include "tables/TableManager.h"
+
+namespace qb {
+
+// What a shop sells. The world map leaves that to the stage, and says ALL.
+enum class E_Stage_Concept : unsigned { DONUT = 1, CHICKEN = 2, BURGER = 3, ALL = 99 };
+
+// A stage's logo, and its shop seen from outside.
+inline const Sprite* LoadStageLogo(int stage) {
+  return ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
+                                          TableManager::Stage_Base().Find(stage).PopupLogoImage);
+}
+inline const Sprite* LoadStagePicture(int stage) {
+  return ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
+                                          TableManager::Stage_Base().Find(stage).OpenPopupImage);
+}
+
+}  // namespace qb
