@@ -103,8 +103,7 @@ void FacilityVehicleCounter::OnPlayerAtTill() {
   const auto showCount = [this](int kind, int count) {
     if (_vipBubble) _vipBubble->ChangeCurrentCount(count, kind);
   };
-  co_VechiclePop =
-      StartRoutine(_currentVehicle->TryPopToVehicle(ProductsStacker(), showCount));
+  co_VechiclePop = StartRoutine(_currentVehicle->TryPopToVehicle(ProductsStacker(), showCount));
 }
 
 // One timer counts up to the next car and through its order, so the drive in counts against that.

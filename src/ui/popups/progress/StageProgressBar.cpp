@@ -38,7 +38,8 @@ void StageProgressBar::InitProgressRewards(const Callback& rewardCallback) {
     node.SetActive(i < rows.size());
     if (i >= rows.size()) continue;
 
-    node.SetLocalPosition(Vec2(width * static_cast<float>(rows[i].ConValue) / 100, node.LocalPosition().y));
+    node.SetLocalPosition(
+        Vec2(width * static_cast<float>(rows[i].ConValue) / 100, node.LocalPosition().y));
     marker.SetRewardData(rows[i]);
     marker.SetRewardCondition({});
     marker.rewardCallBack = rewardCallback;

@@ -67,7 +67,8 @@ void StageProgressReward::SetRewardCondition(Callback updatecb) {
 }
 
 void StageProgressReward::SetCondition(float currentProgressValue) {
-  // Dividing gives the very number that a fill of so many hundredths is; multiplying can fall short.
+  // Dividing gives the very number that a fill of so many hundredths is; multiplying can fall
+  // short.
   canReward = currentProgressValue >= static_cast<float>(stageRewardTableData.ConValue) / 100;
   buttonIcon->sprite = canReward || isRewarded ? onIcon : offIcon;
   OnOffRewardEffect(IsCollectable());

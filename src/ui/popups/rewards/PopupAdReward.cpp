@@ -49,7 +49,8 @@ void PopupAdReward::ShowAdReward(E_BuffGroup bufftype, const Table_RewardAD_Data
   timeText->SetText(RewardMinutesText(GameUtil::ConvertTimeToSimple(buffdata.RewardTime, -1)));
   timeObject->SetActive(!isMoney);
   nameText->SetText(GameUtil::GetDes(buffdata.Name));
-  itemIcon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, buffdata.Image);
+  itemIcon->sprite =
+      ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, buffdata.Image);
 }
 
 void PopupAdReward::Confirm(E_BuffGroup bufftype) {

@@ -37,7 +37,8 @@ void PopupAutoReward::ShowAutoPlayPopup(std::function<void(bool)> rewardcb) {
     });
   };
   _button->SetListener(this, [answer] {
-    AdService::Instance()->ShowRewardedAd(ADRewardLogType::Player_Auto, answer(true), answer(false));
+    AdService::Instance()->ShowRewardedAd(ADRewardLogType::Player_Auto, answer(true),
+                                          answer(false));
   });
 }
 

@@ -14,7 +14,8 @@ class PopupAutoReward : public PopupBase {
  public:
   void ReadFields(Fields& fields) override;
 
-  // The callback learns whether the advertisement was watched. Turning the offer down calls nothing.
+  // The callback learns whether the advertisement was watched. Turning the offer down calls
+  // nothing.
   void ShowAutoPlayPopup(std::function<void(bool)> rewardcb);
 
  private:

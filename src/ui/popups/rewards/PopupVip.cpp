@@ -125,8 +125,8 @@ void PopupVip::GuideFirstOrder() {
     TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_DisplayBox);
     TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_SellBox);
   };
-  TutorialManager::Instance()->ShowTutorialUI(E_TutorialType::Guide_DisplayBox, &_reciveBtn->GetNode(),
-                                              true, 0, WhileAlive(this, collect));
+  TutorialManager::Instance()->ShowTutorialUI(
+      E_TutorialType::Guide_DisplayBox, &_reciveBtn->GetNode(), true, 0, WhileAlive(this, collect));
 }
 
 void PopupVip::OnClick_Recive() {

@@ -16,7 +16,8 @@ class Text;
 class Vehicle;
 
 // The order sheet of the car at the drive-through. It shows how much of the order is aboard and
-// works out the profit, which the counter then pays. A sheet pays once, and only while its car waits.
+// works out the profit, which the counter then pays. A sheet pays once, and only while its car
+// waits.
 class PopupVip : public PopupBase {
  public:
   using OrderComplete = std::function<void(const BigInt& amount)>;

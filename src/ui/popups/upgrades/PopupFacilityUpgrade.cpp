@@ -47,8 +47,9 @@ void PopupFacilityUpgrade::SetFacilityUpgradeUI() {
   const std::vector<int> groups = table.GetIndexGroup(user.currentStageIndex);
   for (size_t row = 0; row < std::min(groups.size(), hRElements.size()); ++row) {
     const int level = user.UserStageData().CurrentFacilityLevel(groups[row]);
-    hRElements[row]->SetUpgradeData(table.FindGroup(groups[row]), level,
-                                    [this, level](int opendecoid) { OnUpgraded(level, opendecoid); });
+    hRElements[row]->SetUpgradeData(
+        table.FindGroup(groups[row]), level,
+        [this, level](int opendecoid) { OnUpgraded(level, opendecoid); });
   }
   HideSpareRows(hRElements, groups.size());
 }

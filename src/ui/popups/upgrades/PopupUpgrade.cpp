@@ -105,8 +105,9 @@ void PopupUpgrade::GuideFirstHire() {
       TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_SelectStaff);
     });
   };
-  TutorialManager::Instance()->ShowTutorialUI(E_TutorialType::Guide_HireStaff, &_tabStaff->GetNode(),
-                                              true, kTabGuideOffset, WhileAlive(this, onStaffTab));
+  TutorialManager::Instance()->ShowTutorialUI(E_TutorialType::Guide_HireStaff,
+                                              &_tabStaff->GetNode(), true, kTabGuideOffset,
+                                              WhileAlive(this, onStaffTab));
 }
 
 }  // namespace qb

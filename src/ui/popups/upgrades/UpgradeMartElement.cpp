@@ -58,7 +58,8 @@ void UpgradeMartElement::ShowElement() {
   nextArrow->SetActive(!IsMax());
   buffLevelText->SetText(IsMax() ? "MAX" : fmt::format("Lv.{}", _currentLevel));
   buffAfterText->SetText(IsMax() ? "" : _cachedBuffData.GetBuffedString(next.Value));
-  upgradeButton->buttonText->SetText(IsMax() ? "MAX" : GameUtil::ConvertNumberToShort(next.BuyPrice));
+  upgradeButton->buttonText->SetText(IsMax() ? "MAX"
+                                             : GameUtil::ConvertNumberToShort(next.BuyPrice));
   upgradeButton->buttonIcon->sprite = ResourcesLoader::LoadGoodsSprite(GoodsType::Money);
   upgradeButton->buttonIcon->GetNode().SetActive(!IsMax());
   UserData::Instance()->AddGoodsChangeCallback(GoodsType::Money, this,

@@ -58,7 +58,8 @@ void MapStageSelectElement::SetMapElementInfo(int selectOrder, int stageindex, C
 void MapStageSelectElement::SetInfoUI() { priceIconObject->SetActive(true); }
 
 void MapStageSelectElement::UpdateCurrentReward() {
-  priceText->SetText(GameUtil::ConvertNumberToShort(GameScene::GetOfflineReward(_selectOrder, 0, 0)));
+  priceText->SetText(
+      GameUtil::ConvertNumberToShort(GameScene::GetOfflineReward(_selectOrder, 0, 0)));
 }
 
 }  // namespace qb

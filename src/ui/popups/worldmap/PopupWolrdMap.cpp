@@ -59,7 +59,8 @@ void PopupWolrdMap::OnStageTapped(int stage, bool opened) {
 
 void PopupWolrdMap::ShowWorldMapSelectPopup(int nextidx) {
   TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_WorldMapIcon);
-  mapSelectConfirmPopup->ShowWolrdMap(nextidx, WhileAlive(this, [this](int stage) { OpenStage(stage); }));
+  mapSelectConfirmPopup->ShowWolrdMap(nextidx,
+                                      WhileAlive(this, [this](int stage) { OpenStage(stage); }));
 }
 
 void PopupWolrdMap::OpenStage(int stage) {

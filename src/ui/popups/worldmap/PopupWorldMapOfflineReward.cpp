@@ -28,7 +28,9 @@ std::optional<int> StoredOfflineLevel(int stage) {
   return level == levels.end() ? std::nullopt : std::optional(level->second);
 }
 
-int MaxOfflineLevel(int stage) { return UserData::Instance()->GetOfflineRewardData(stage).MaxLevel; }
+int MaxOfflineLevel(int stage) {
+  return UserData::Instance()->GetOfflineRewardData(stage).MaxLevel;
+}
 
 std::string OfflineRateText(int stage, int addlv) {
   return fmt::format("+{}/m", GameUtil::ConvertNumberToShort(
