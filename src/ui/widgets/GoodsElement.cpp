@@ -4,11 +4,19 @@
 #include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
 
 namespace qb {
+namespace {
+
+// The icon gives a little jump whenever the amount changes.
+constexpr float kGoodsBumpScale = 1.16f;
+constexpr float kGoodsBumpSeconds = 0.18f;
+
+}  // namespace
 
 QB_COMPONENT(GoodsElement);
 
@@ -29,7 +37,13 @@ void GoodsElement::SetGoods(GoodsType goodsType) {
   }
 }
 
-void GoodsElement::OnGoodsChanged(const BigInt& amount) { SetValue(amount); }
+void GoodsElement::OnGoodsChanged(const BigInt& amount) {
+  SetValue(amount);
+  Node& icon = GoodsTransform();
+  if (!IsActiveAndEnabled() || Tween::IsTweening(icon)) return;
+  icon.SetLocalScale(kGoodsBumpScale);
+  Tween::Scale(icon, 1, kGoodsBumpSeconds);
+}
 
 void GoodsElement::SetValue(const BigInt& itemValue) {
   goodsText->SetText(GameUtil::ConvertNumberToShort(itemValue));
