@@ -1,0 +1,105 @@
+#include "characters/PlayerAI.h"
+#include "tables/TableManager.h"
+#include "tests/game/ui/InterfaceFixture.h"
+#include "tutorial/TutorialArrow.h"
+
+namespace qb {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class HeadsUp : public InterfaceFixture {
+ protected:
+  static bool IsAuto() { return TheCat().GetPlayerAI().IsAuto(); }
+};
+
+TEST_F(HeadsUp, ShowsOnlyTheMenuToANewcomerAndEverythingInTheSecondShop) {
+  const auto expectButtons = [&](bool areThere) {
+    const GameState state = game->State();
+    EXPECT_TRUE(state.FindButton("MenuButton"));
+    for (const char* name : {"UpgradeButton", "FacilityButton", "AutoButton", "ShopButton", "WorldMapButton"}) {
+      EXPECT_EQ(state.FindButton(name) != nullptr, areThere) << name;
+    }
+    EXPECT_THAT(state.clipped, IsEmpty());
+    EXPECT_THAT(state.missing, IsEmpty());
+  };
+  expectButtons(false);
+  GoToSecondShop();
+  expectButtons(true);
+}
+
+TEST_F(HeadsUp, FurtherToastsTakeOverTheFirstSlot) {
+  for (const char* number : {"1", "2", "3", "4", "5"}) Hud().ShowToastMessage("Toast {0}", number);
+  Settle();
+  EXPECT_THAT(game->State().texts, IsSupersetOf({"Toast 2", "Toast 3", "Toast 5"}));
+  game->Step(90);
+  EXPECT_THAT(game->State().texts, Not(Contains("Toast 5")));
+}
+
+TEST_F(HeadsUp, CelebratesTheLastPointOnce) {
+  GoToSecondShop();
+  const auto buyEverything = [](bool isLoad) {
+    for (const Table_Stage_Data& row : TableManager::Stage().GetStageData()) {
+      UserData::Instance()->UserStageData().SetFacilityRemainCost(row.Level, 0);
+      Hud().ShowProgressStage(false, nullptr, isLoad);
+    }
+    Hud().ShowProgressStage(false, nullptr, isLoad);
+  };
+  buyEverything(false);
+  game->Step(2);
+  EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupStageClear"));
+  EXPECT_THAT(game->State().texts, Contains("100/100"));
+  game->Back();
+  Settle();
+  EXPECT_THAT(OpenPopups(), IsEmpty());
+
+  UserData::Instance()->ChangeConceptIndex(3);
+  buyEverything(true);
+  Settle();
+  EXPECT_THAT(OpenPopups(), IsEmpty()) << "a stage that is loaded complete";
+}
+
+TEST_F(HeadsUp, RewardedAutoPlayRunsForItsTimeAndAlwaysSwitchesOn) {
+  game.options.language = SystemLanguage::Thai;
+  game.options.overrides = {"ads.outcome=reward"};
+  GoToSecondShop();
+  TableManager::Config_Setting().AutoRewardTime = 5;
+
+  Hud().AutoPlay(true);
+  game->Press("AutoButton");
+  Settle();
+  game->Press("AdButton");
+  ASSERT_TRUE(game->StepUntil([] { return !Popups().IsPopup(); }, 10));
+  Settle();
+  EXPECT_TRUE(IsAuto());
+
+  game->Press("AutoButton");
+  EXPECT_FALSE(IsAuto());
+  game->Press("AutoButton");
+  EXPECT_TRUE(IsAuto());
+  EXPECT_TRUE(game->StepUntil([] { return !IsAuto(); }, 5));
+}
+
+TEST_F(HeadsUp, PlayerArrowShowsTheWayOnlyToWhatIsOffScreen) {
+  GoToSecondShop();
+  Node& layer = Hud().InGameUITr_Front();
+  const auto shownArrows = [&] { return layer.GetComponentsInChildren<TutorialArrow>(); };
+  Hud().ActivateArrow();
+  Hud().OnArrowUpdate({0, 0}, {1, 1});
+  EXPECT_EQ(shownArrows().size(), 1);
+
+  Hud().OnArrowUpdate({0, 0}, {0, 30});
+  ASSERT_EQ(shownArrows().size(), 2);
+  EXPECT_LT(glm::distance(shownArrows()[0]->Tr().Position2D(), Vec2(0, 3)), 1e-3);
+
+  Hud().KillArrows();
+  Hud().ActivateArrow();
+  EXPECT_EQ(shownArrows().size(), 2);
+}
+
+}  // namespace
+
+}  // namespace qb
