@@ -1,6 +1,7 @@
 #include "ui/popups/PopupBase.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "ui/InterfaceSound.h"
@@ -8,6 +9,8 @@
 #include "ui/popups/PopupManager.h"
 
 namespace qb {
+
+QB_COMPONENT(PopupBase);
 
 void PopupBase::ReadFields(Fields& fields) {
   const auto read = [&](std::string_view field, Ref<Button>& button, std::string_view usualNode) {

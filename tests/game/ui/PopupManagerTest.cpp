@@ -9,8 +9,11 @@ using testing::IsEmpty;
 class PopupQueue : public InterfaceFixture {
  protected:
   PopupBase& MakePopup(const std::string& name, bool isAnimated = true) {
-    const std::string start = isAnimated ? R"(<Use template="UI/Popup")" : R"(<Node active="false")";
-    return Make(start + " name='" + name + "'/>", Popups().GetNode()).AddComponent<PopupBase>();
+    const std::string xml = isAnimated ? R"(<Use template="UI/Popup"><PopupBase/></Use>)"
+                                       : R"(<Node active="false"><PopupBase/></Node>)";
+    Node& node = Make(xml, Popups().GetNode());
+    node.name = name;
+    return *node.GetComponent<PopupBase>();
   }
 
   static void Ask(PopupBase& popup, bool isFront = false) {
