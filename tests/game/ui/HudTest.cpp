@@ -20,7 +20,8 @@ TEST_F(HeadsUp, ShowsOnlyTheMenuToANewcomerAndEverythingInTheSecondShop) {
   const auto expectButtons = [&](bool areThere) {
     const GameState state = game->State();
     EXPECT_TRUE(state.FindButton("MenuButton"));
-    for (const char* name : {"UpgradeButton", "FacilityButton", "AutoButton", "ShopButton", "WorldMapButton"}) {
+    for (const char* name :
+         {"UpgradeButton", "FacilityButton", "AutoButton", "ShopButton", "WorldMapButton"}) {
       EXPECT_EQ(state.FindButton(name) != nullptr, areThere) << name;
     }
     EXPECT_THAT(state.clipped, IsEmpty());
@@ -71,7 +72,7 @@ TEST_F(HeadsUp, RewardedAutoPlayRunsForItsTimeAndAlwaysSwitchesOn) {
   Hud().AutoPlay(true);
   game->Press("AutoButton");
   Settle();
-  game->Press("AdButton");
+  game->Press("WatchButton");
   ASSERT_TRUE(game->StepUntil([] { return !Popups().IsPopup(); }, 10));
   Settle();
   EXPECT_TRUE(IsAuto());

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
 #include "tests/support/ShopFloor.h"
-
 #include "ui/hud/UIManager.h"
 #include "ui/popups/PopupManager.h"
 
