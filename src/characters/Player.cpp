@@ -189,6 +189,13 @@ bool Player::TryPop(ProductStacker* source, int productIndex) {
   return false;
 }
 
+bool Player::IsCarrying(int productIndex) const {
+  return std::ranges::any_of(productStackers, [&](const ProductStacker* hand) {
+    return !hand->StackProducts().empty() &&
+           hand->StackProducts().front()->productIndex == productIndex;
+  });
+}
+
 void Player::Trypush(ProductStacker& target) {
   for (ProductStacker* hand : productStackers) {
     const std::vector<Ref<Product>>& items = hand->StackProducts();

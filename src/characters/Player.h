@@ -55,6 +55,7 @@ class Player : public Component, public IStageAgent {
   const std::vector<Ref<ProductStacker>>& ProductStackers() const { return productStackers; }
   // The first hand that is empty or holds that kind pulls one item. Not while auto-play runs.
   bool TryPop(ProductStacker* source, int productIndex);
+  bool IsCarrying(int productIndex) const;
   // Each hand gives one item.
   void Trypush(ProductStacker& target);
   void LoadLastStackData();

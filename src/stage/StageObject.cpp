@@ -122,8 +122,10 @@ void StageObject::SetStageData() {
 
 void StageObject::LoadUserData() {
   const std::vector<int> bought = UserData::Instance()->UserStageData().GetPurchasedFacilitys();
+  const auto isBought = [&](int level) { return std::ranges::count(bought, level) > 0; };
   for (const auto& [unlockLevel, levels] : _unlockLevels) {
-    if (std::count(bought.begin(), bought.end(), unlockLevel) > 0) {
+    // The tutorial can sell a slot before the one that unlocks it.
+    if (isBought(unlockLevel) || std::ranges::any_of(levels, isBought)) {
       RestoreGroup(levels, bought);
       continue;
     }

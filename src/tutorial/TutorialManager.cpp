@@ -124,7 +124,7 @@ void TutorialManager::ShowTutorialUI(E_TutorialType type, Node* stencilArea, boo
                            .look = {.selectArea = stencilArea,
                                     .isStencilRaycastTarget = isStencilClick,
                                     .offset = {0, offsety}},
-                           .text = TableManager::Tutorial().Find(CurrentTutorial()).Description,
+                           .text = TableManager::Tutorial().GetData(type).Description,
                            .complete = std::move(complete)});
 }
 

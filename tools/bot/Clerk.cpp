@@ -49,8 +49,8 @@ bool Clerk::AnswerScreen(const GameState& state) {
 void Clerk::AnswerPopup(const GameState& state, const std::string& popup) {
   ++_looks;
   if (popup == kFacilityScreen.popup || popup == kCatScreen.popup) return Shop(state, popup);
-  if (popup == "PopupWolrdMap") return ChooseNextShop(state);
-  if (popup == "PopupVip" && (Press(state, "ReceiveButton") || _looks < kPatientLooks)) return;
+  if (popup.starts_with("PopupWolrdMap")) return ChooseNextShop(state);
+  if (popup == "PopupVip" && (Press(state, "CollectButton") || _looks < kPatientLooks)) return;
   Close(state);
 }
 
@@ -63,13 +63,21 @@ bool Clerk::IsWorthBuying(const GameState& state, const BigInt& price) const {
 }
 
 void Clerk::Shop(const GameState& state, const std::string& popup) {
+  constexpr int kLongestVisit = 60;
+  if (_looks > kLongestVisit) return Close(state);
+
   BigInt& cheapest = _cheapest[popup];
   if (_looks == 1) cheapest = kNothingForSale;
 
   for (const GameState::Button& button : state.buttons) {
     if (!IsPrice(button.label)) continue;
     const BigInt price(std::stoi(button.label));
-    if (IsWorthBuying(state, price)) return _thumb.Tap(button.rect.Center());
+    // A button goes by the money that there was when its screen was laid out.
+    const bool isDeaf = _looks > 1 && _lastTap == std::pair(button.rect.min, price);
+    if (!isDeaf && IsWorthBuying(state, price)) {
+      _lastTap = {button.rect.min, price};
+      return _thumb.Tap(button.rect.Center());
+    }
     cheapest = std::min(cheapest, price);
   }
 
@@ -86,7 +94,7 @@ void Clerk::Shop(const GameState& state, const std::string& popup) {
 void Clerk::ChooseNextShop(const GameState& state) {
   const bool isReady = _habits.movesOn && state.points >= state.totalPoints;
   const bool isGuided = state.tutorial == E_TutorialType::Guide_WorldMapIcon;
-  if (isReady && Press(state, "OpenShopButton")) return;
+  if (isReady && Press(state, "OpenButton")) return;
   if ((isReady || isGuided) && Press(state, fmt::format("Shop{}", state.stage + 1))) return;
   if (isReady) _lastShop = state.stage;
   Close(state);

@@ -46,6 +46,7 @@ class Clerk {
   int _pagesRead = 0;
   // By upgrade screen, the lowest price that it showed, since the shop last grew.
   std::map<std::string, BigInt, std::less<>> _cheapest;
+  std::pair<Vec2, BigInt> _lastTap;
   int _points = 0;
   int _lastShop = 0;
 };

@@ -200,7 +200,7 @@ class Planner {
   // What is in the way in the cat's hands goes to whoever has room for it, or else into the bin.
   void Fetch(const Facility& source) {
     const int carried = CarriedKind(_state);
-    if (source.output->count == 0) return;
+    if (source.output->count == 0) return IsPacker(source) ? Pack(source) : void();
     if (carried != 0 && (carried != source.output->kind || HasFullHands(_state)))
       return EmptyHands();
 

@@ -57,8 +57,9 @@ void FacilityMaker::PurchasedCB(bool /*isLoad*/) {
   }
 }
 
+// A cat that comes with its hands already full has learnt the lesson too.
 void FacilityMaker::HandToPlayer() {
-  if (ThePlayer().TryPop(productStacker, productId)) {
+  if (ThePlayer().TryPop(productStacker, productId) || ThePlayer().IsCarrying(productId)) {
     ClearStepOfKind(E_TutorialType::Guide_StackPizza, E_TutorialType::Guide_StackCoke);
   }
 }

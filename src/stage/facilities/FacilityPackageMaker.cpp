@@ -79,14 +79,18 @@ void FacilityPackageMaker::TakeInput() {
   if (_inputSpot.elapsed < inputTimeThreshold) return;
   _inputSpot.elapsed = 0;
   for (ProductStacker* hand : ThePlayer().ProductStackers()) {
-    if (hand->TryPush(inputStackers, true)) ClearTutorial(E_TutorialType::Guide_PizzaBoxStackPizza);
+    // A stocker may have filled the stack before the player could.
+    if (hand->TryPush(inputStackers, true) || inputStackers->IsMax()) {
+      ClearTutorial(E_TutorialType::Guide_PizzaBoxStackPizza);
+    }
   }
 }
 
 void FacilityPackageMaker::GiveOutput() {
   if (Money().IsPoping()) return;
   ThePlayer().PlayerTriggerAnimation("Packing");
-  if (ThePlayer().TryPop(outputStacker, outputStacker->CurrentProductIndex)) {
+  if (ThePlayer().TryPop(outputStacker, outputStacker->CurrentProductIndex) ||
+      ThePlayer().IsCarrying(GameConfig::PizzaPackageIndex)) {
     ClearTutorial(E_TutorialType::Guide_StackBox);
   }
 }

@@ -36,7 +36,10 @@ std::vector<FacilityBase::NamedSpot> Facility_Exit::WorkSpots() const {
 }
 
 bool Facility_Exit::GetIstutorialActive(E_TutorialType tutorialType) const {
-  if (tutorialType == E_TutorialType::Get_Money) return Money().HasBills();
+  // The game may have been left between the last bill and the end of the step.
+  if (tutorialType == E_TutorialType::Get_Money) {
+    return Money().HasBills() || UserData::Instance()->GetFirstOpenData().IsGetMoney;
+  }
   return FacilityBase::GetIstutorialActive(tutorialType);
 }
 

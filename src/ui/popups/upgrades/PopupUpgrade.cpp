@@ -23,8 +23,8 @@ void GuidePurchase(E_TutorialType step, UpgradeHRElement& row, std::function<voi
     row.UpgradeMoneyButton().button->Click();
     then();
   };
-  TutorialManager::Instance()->ShowTutorialUI(step, &row.UpgradeMoneyButton().GetNode(),
-                                              &row.UpgradeAdButton().GetNode(), true,
+  TutorialManager::Instance()->ShowTutorialUI(step, &row.UpgradeAdButton().GetNode(),
+                                              &row.UpgradeMoneyButton().GetNode(), true,
                                               WhileAlive(&row, buy));
 }
 
