@@ -53,7 +53,22 @@ struct Progress {
   // The slots up to this level are bought; earlier stages are complete.
   int level = kEverything;
   BigInt money = 0;
+  // The staff of the last stage. The posts are the cashier's and the packer's.
+  int stockers = 0;
+  bool hasPostsStaffed = false;
 };
+
+inline void StoreHires(UserData& user, const Progress& progress) {
+  for (int i = 0; i < progress.stockers; ++i) {
+    user.AddUpgradeLevel(E_BuffGroup::NpcHireStaff, progress.stage);
+  }
+  for (const auto& [index, row] : TableManager::FacilityUpgrade().mapTable) {
+    const bool isHire = row.FacilityUpgradeType1 == E_Facility_Upgrade::CounterNpcEmploy;
+    if (progress.hasPostsStaffed && isHire && row.StageIndex == progress.stage) {
+      user.UserStageData().ChangeFacilityLevel(row.IndexGroup);
+    }
+  }
+}
 
 // Restarts the game on the save of a player who is past the tutorial and has come so far.
 inline void SkipTo(TestGame& game, const Progress& progress) {
@@ -72,6 +87,7 @@ inline void SkipTo(TestGame& game, const Progress& progress) {
     user.OnOpenFrontDoor();
     user.OnGetMoney();
   }
+  StoreHires(user, progress);
   user.SetGoods(GoodsType::Money, progress.money);
   game.Restart();
   FinishLoading(game);
