@@ -1,5 +1,7 @@
 #include "stage/facilities/FacilityHR.h"
 
+#include "characters/Player.h"
+#include "characters/PlayerAI.h"
 #include "core/CameraManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
@@ -33,7 +35,9 @@ void FacilityHR::InitTrigger() {
                    {.onEnter = [this] { OnDeskEnter(); }, .onExit = [this] { OnDeskExit(); }});
 }
 
+// Auto-play only passes by.
 void FacilityHR::OnDeskEnter() {
+  if (ThePlayer().GetPlayerAI().IsRunning()) return;
   if (std::exchange(isFirstOpen, false) || popupUpgradePopup) return;
   popupUpgradePopup = PopupManager::Instance()->ShowUpgradePopup(buffTarget);
 }

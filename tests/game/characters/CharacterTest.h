@@ -36,7 +36,8 @@ struct CharacterTest : testing::Test {
   static ProductStacker& Shelf(size_t index) { return *Counter().ProductsStacker().at(index); }
 
   static void Give(ProductStacker& stack, int kind, int count) {
-    for (int i = 0; i < count; ++i) stack.Push(&Product::Spawn(kind, stack.GetNode()), false, false);
+    for (int i = 0; i < count; ++i)
+      stack.Push(&Product::Spawn(kind, stack.GetNode()), false, false);
   }
   static void FillUp(ProductStacker& stack) {
     Give(stack, stack.CurrentProductIndex, stack.maxProductCount - stack.TempProductCount());

@@ -43,7 +43,8 @@ TEST_F(PlayerTest, WalksAtFullSpeedHoweverFarTheStickIsPushed) {
 
 TEST_F(PlayerTest, APinchZoomsWithinItsLimits) {
   const auto pinch = [&](float from, float to) {
-    for (const int finger : {0, 1}) game->Touch(TouchPhase::Down, {375, 500 + from * finger}, finger);
+    for (const int finger : {0, 1})
+      game->Touch(TouchPhase::Down, {375, 500 + from * finger}, finger);
     game->Step();
     game->Touch(TouchPhase::Move, {375, 500 + to}, 1);
     game->Step();

@@ -2,6 +2,8 @@
 
 #include "engine/navigation/Navigation.h"
 #include "tests/game/characters/CharacterTest.h"
+#include "ui/hud/UIManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace qb {
 namespace {
@@ -9,10 +11,11 @@ namespace {
 struct ShopDay {
   int stage = 1;
   std::uint64_t seed = 1;
+  bool hasAutoPlay = false;
 };
 
 void PrintTo(const ShopDay& day, std::ostream* out) {
-  *out << "stage" << day.stage << "seed" << day.seed;
+  *out << "stage" << day.stage << "seed" << day.seed << (day.hasAutoPlay ? "auto" : "");
 }
 
 struct LongStaffedShopTest : CharacterTest, Tracked, testing::WithParamInterface<ShopDay> {
@@ -39,6 +42,8 @@ struct LongStaffedShopTest : CharacterTest, Tracked, testing::WithParamInterface
       game->Step();
       for (const Customer* customer : Floor().currentCustomers) Watch(*customer);
       for (const Staff* staff : Floor().currentStaffs) Watch(*staff);
+      Watch(TheCat().GetPlayerAI());
+      ASSERT_FALSE(PopupManager::Instance()->IsPopup()) << game->State().popups.back();
     }
   }
 
@@ -59,6 +64,7 @@ struct LongStaffedShopTest : CharacterTest, Tracked, testing::WithParamInterface
 TEST_P(LongStaffedShopTest, RunsByItselfForHalfAnHour) {
   game.options.seed = GetParam().seed;
   SkipTo(game, {.stage = GetParam().stage, .stockers = 3, .hasPostsStaffed = true});
+  UIManager::Instance()->AutoPlay(GetParam().hasAutoPlay);
   int sales = 0;
   TheStage().customerOutCallback.Add(this, [&] { ++sales; });
 
@@ -73,7 +79,7 @@ TEST_P(LongStaffedShopTest, RunsByItselfForHalfAnHour) {
 
 INSTANTIATE_TEST_SUITE_P(, LongStaffedShopTest,
                          testing::Values(ShopDay{1, 1}, ShopDay{1, 2}, ShopDay{1, 3}, ShopDay{2, 1},
-                                         ShopDay{3, 1}),
+                                         ShopDay{3, 1}, ShopDay{1, 4, true}, ShopDay{3, 2, true}),
                          testing::PrintToStringParamName());
 
 }  // namespace
