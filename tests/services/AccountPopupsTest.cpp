@@ -2,10 +2,8 @@
 
 #include "core/GameUtil.h"
 #include "engine/json/Json.h"
-#include "save/UserData.h"
-#include "stage/GameScene.h"
 #include "tests/services/CloudServers.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/ShopFloor.h"
 
 namespace qb {
 namespace {
@@ -23,19 +21,9 @@ class OnlineGame : public TestGame {
  public:
   explicit OnlineGame(const std::string& endpoint)
       : TestGame({"cloud.endpoint=" + endpoint, "account.id=cat", "ads.outcome=nofill"}) {
-    FinishLoading();
+    FinishLoading(*this);
   }
 
-  // Closes the popups with which a shop opens, too.
-  void FinishLoading() {
-    Driver& driver = **this;
-    ASSERT_TRUE(driver.StepUntil([&] { return !driver.State().loading; }, 10));
-    driver.Step(300);
-    for (int tries = 0; tries < 5 && !driver.State().popups.empty(); ++tries) {
-      driver.Back();
-      driver.Step(120);
-    }
-  }
   void OpenAndWaitFor(std::string_view popup, std::string_view button) {
     Driver& driver = **this;
     driver.Open(popup);
@@ -58,18 +46,8 @@ TEST(AccountPopupsTest, ProgressOnTwoStagesTravelsToAnotherDataFolder) {
   const RealCloud cloud;
   {
     OnlineGame home(cloud.endpoint);
-    UserData& user = *UserData::Instance();
-    user.UserStageData().SetFacilityRemainCost(3, 0);
-    user.UserStageData().SetFacilityRemainCost(4, 7);
-    user.OpenNewStage(2);
-    GameScene::Instance()->NextStage(2);
-    home.FinishLoading();
-    user.UserStageData().SetFacilityRemainCost(3, 0);
-    user.SetGoods(GoodsType::Money, 4321);
-    // After a restart the first stage's record is in the store alone.
-    home.Restart();
-    home.FinishLoading();
-
+    // The first stage's record is then in the store alone.
+    SkipTo(home, {.stage = 2, .level = 3, .money = 4321});
     home.OpenAndWaitFor("PopupDataSave", "SaveButton");
     EXPECT_THAT(home->State().texts, Contains("-"));
     home->Press("SaveButton");
@@ -85,13 +63,13 @@ TEST(AccountPopupsTest, ProgressOnTwoStagesTravelsToAnotherDataFolder) {
   for (const bool isRestarted : {false, true}) {
     SCOPED_TRACE(isRestarted);
     if (isRestarted) away.KillAndRestart();
-    away.FinishLoading();
+    FinishLoading(away);
     const GameState state = away->State();
     EXPECT_EQ(state.stage, 2);
     EXPECT_EQ(state.money, 4321);
     EXPECT_EQ(state.facilities.at(2).state, GameState::Facility::State::Purchased);
-    EXPECT_EQ(UserData::Instance()->UserStageData(1)->GetFacilityRemainCost(3), 0);
-    EXPECT_EQ(UserData::Instance()->UserStageData(1)->GetFacilityRemainCost(4), 7);
+    EXPECT_EQ(state.facilities.at(3).state, GameState::Facility::State::Purchasable);
+    EXPECT_EQ(UserData::Instance()->UserStageData(1)->GetFacilityPoint(1), 100);
     EXPECT_THAT(state.missing, IsEmpty());
   }
 }
