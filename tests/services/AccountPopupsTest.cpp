@@ -122,7 +122,7 @@ TEST(AccountPopupsTest, ABadServerIsReportedAndChangesNothing) {
     std::optional<ScriptedCloud> cloud;
     if (script) cloud.emplace(*script);
     OnlineGame game(cloud ? cloud->endpoint : "http://127.0.0.1:1");
-    UserData::Instance()->SetGoods(GoodsType::Money, 4321);
+    SkipTo(game, {.level = 2, .money = 4321});
     const std::string before = UserData::Instance()->GetAllUserData();
 
     game.OpenAndWaitFor("PopupDataSave", "SaveButton");
@@ -135,7 +135,7 @@ TEST(AccountPopupsTest, ABadServerIsReportedAndChangesNothing) {
     game->Press("LoadButton");
     EXPECT_TRUE(game.IsTold(kLoadFailedToast));
     EXPECT_FALSE(game->State().loading);
-    EXPECT_EQ(UserData::Instance()->GetAllUserData(), before);
+    EXPECT_TRUE(UserData::Instance()->GetAllUserData() == before);
   }
 }
 
