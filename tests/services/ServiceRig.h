@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/CoreHooks.h"
+#include "core/Debug.h"
 #include "core/TimeHelper.h"
 #include "engine/Engine.h"
 #include "engine/base/Files.h"
@@ -93,6 +94,10 @@ struct ServiceRig : Tracked {
 
 class ServiceTest : public testing::Test {
  protected:
+  void SetUp() override {
+    if (Debug::isDebugBuild) GTEST_SKIP() << "a debug build mutes analytics and advertisements";
+  }
+
   // Starts the game on this test's data folder, or restarts it.
   ServiceRig& Start(std::vector<std::string> settings = {}) {
     rig.reset();

@@ -37,8 +37,8 @@ void TextField::Awake() {
 }
 
 void TextField::Update() {
-  if (_hasFocus && IsTouchedElsewhere()) SetFocus(false);
   if (_hasFocus) Type(Input::Instance()->TypedText());
+  if (_hasFocus && IsTouchedElsewhere()) SetFocus(false);
 }
 
 void TextField::OnDisable() {
