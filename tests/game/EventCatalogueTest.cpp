@@ -52,7 +52,7 @@ TEST(EventCatalogueTest, TheHudsOffersSendTheirEvents) {
     game->Step(60);
   };
   press("BuffButton");
-  press("AdButton");
+  press("WatchButton");
   press("AutoButton");
 
   EXPECT_THAT(EventShapes(game), testing::IsSupersetOf({
