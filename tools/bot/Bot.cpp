@@ -61,7 +61,7 @@ void Bot::LetGo() {
 
 void Bot::Think(const GameState& state) {
   if (_clerk.AnswerScreen(state)) return _errand.reset();
-  if (state.tutorial == E_TutorialType::Control) return _thumb.Tap({375, 900});
+  if (state.tutorial == E_TutorialType::Control) return _thumb.Tap(Thumb::kJoystickCentre);
   if (state.player.isAuto && state.tutorial == E_TutorialType::Guide_AutoPlay) return _thumb.Stop();
 
   if (state.tutorial != std::exchange(_step, state.tutorial)) _errand.reset();
@@ -84,7 +84,7 @@ bool Bot::IsErrandOver(const GameState& state) {
 }
 
 void Bot::StartErrand(const GameState& state) {
-  for (Errand& errand : ChooseErrands(state)) {
+  for (Errand& errand : ChooseErrands(state, habits.followsArrow)) {
     if (_frame < _shunned[errand.name]) continue;
     _thumb.WalkTo(errand.place);
     _errand = std::move(errand);

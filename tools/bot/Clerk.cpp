@@ -54,12 +54,12 @@ void Clerk::AnswerPopup(const GameState& state, const std::string& popup) {
   Close(state);
 }
 
-// The tutorial comes first, and so does a slot that costs less than the upgrade.
+// The tutorial comes first, and so does a slot that costs less than two such upgrades.
 bool Clerk::IsWorthBuying(const GameState& state, const BigInt& price) const {
   const GameState::Facility* slot = NextSlot(state);
   const bool isBeingTaught = state.tutorial && state.tutorial != E_TutorialType::Guide_WorldMapIcon;
   return _habits.buysUpgrades && !isBeingTaught && price <= state.money &&
-         (!slot || price <= slot->remaining);
+         (!slot || 2 * price <= slot->remaining);
 }
 
 void Clerk::Shop(const GameState& state, const std::string& popup) {

@@ -10,8 +10,9 @@ namespace qb {
 
 class Thumb;
 
-// What the bot may do beyond running the shop and following the guide.
+// What the bot does besides running the shop, buying slots and pressing what is highlighted.
 struct BotHabits {
+  bool followsArrow = true;
   bool buysUpgrades = true;
   // Opens the next shop when this one is complete.
   bool movesOn = true;

@@ -74,8 +74,8 @@ class Planner {
  public:
   explicit Planner(const GameState& state) : _state(state) {}
 
-  std::vector<Errand> Plan() && {
-    FollowArrow();
+  std::vector<Errand> Plan(bool followsArrow) && {
+    if (followsArrow) FollowArrow();
     for (const Facility* gate : Bought(IsGate)) {
       Buy(*gate);
       Collect(*gate, 1);
@@ -200,7 +200,8 @@ class Planner {
   // What is in the way in the cat's hands goes to whoever has room for it, or else into the bin.
   void Fetch(const Facility& source) {
     const int carried = CarriedKind(_state);
-    if (source.output->count == 0) return IsPacker(source) ? Pack(source) : void();
+    if (source.output->count == 0 && IsPacker(source)) Pack(source);
+    if (source.output->count == 0) return;
     if (carried != 0 && (carried != source.output->kind || HasFullHands(_state)))
       return EmptyHands();
 
@@ -269,7 +270,9 @@ class Planner {
 
 }  // namespace
 
-std::vector<Errand> ChooseErrands(const GameState& state) { return Planner(state).Plan(); }
+std::vector<Errand> ChooseErrands(const GameState& state, bool followsArrow) {
+  return Planner(state).Plan(followsArrow);
+}
 
 const GameState::Facility* NextSlot(const GameState& state) {
   const auto slot =

@@ -20,7 +20,7 @@ struct Errand {
 
 // Whatever is worth doing on the floor now, the most pressing first: what the arrow asks for, if
 // that can be done yet, and then the work of the shop.
-std::vector<Errand> ChooseErrands(const GameState& state);
+std::vector<Errand> ChooseErrands(const GameState& state, bool followsArrow);
 
 // The slot on offer that comes first; null when there is none.
 const GameState::Facility* NextSlot(const GameState& state);

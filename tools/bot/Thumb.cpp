@@ -5,8 +5,6 @@
 namespace qb {
 namespace {
 
-// A part of the screen that no button of the HUD covers.
-constexpr Vec2 kJoystickCentre{375, 900};
 constexpr float kJoystickReach = 60;
 // More than the cat walks in a frame at its fastest.
 constexpr float kCornerRadius = 0.17f;

@@ -11,6 +11,9 @@ namespace qb {
 // The bot's one finger. It taps and swipes, or holds the joystick and steers the cat along a route.
 class Thumb {
  public:
+  // A part of the screen that no button of the HUD covers.
+  static constexpr Vec2 kJoystickCentre{375, 900};
+
   explicit Thumb(Driver& driver) : _driver(driver) {}
 
   // These two let go of the joystick first, and take some frames.
