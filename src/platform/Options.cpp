@@ -77,7 +77,9 @@ std::string Options::DefaultDataDir() { return UserFolder("XDG_DATA_HOME", ".loc
 std::string Options::DefaultAssetsDir() {
   std::error_code ignored;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  return program.parent_path().parent_path() / "assets";
+  const auto prefix = program.parent_path().parent_path();
+  const auto installed = prefix / "share/quillbox";
+  return std::filesystem::is_directory(installed, ignored) ? installed : prefix / "assets";
 }
 
 std::string Options::DefaultSettingsFile() {

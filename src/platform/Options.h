@@ -27,7 +27,8 @@ struct Options {
   std::vector<std::string> overrides;
 
   static std::string DefaultDataDir();
-  // The folder assets/ beside the folder that holds the running program.
+  // Beside the folder that holds the running program: share/quillbox/ where the game is installed,
+  // assets/ where it was built.
   static std::string DefaultAssetsDir();
   static std::string DefaultSettingsFile();
 };

@@ -9,6 +9,7 @@
 #include "engine/base/Errors.h"
 #include "tools/atlas-packer/AtlasWriter.h"
 #include "tools/atlas-packer/ContactSheet.h"
+#include "tools/atlas-packer/Picture.h"
 #include "tools/atlas-packer/Sheet.h"
 
 namespace qb {
@@ -34,6 +35,15 @@ std::vector<Drawing> ReadDrawings(const std::vector<std::string>& files,
   return drawings;
 }
 
+// An ordinary PNG, unlike the pages of an atlas, whose colours stay premultiplied.
+void WriteIcon(const Drawing& drawing, const std::string& path) {
+  constexpr double kIconSize = 256;
+  const Picture icon = Picture::Render(drawing, kIconSize / drawing.viewBox[2]);
+  if (cairo_surface_write_to_png(icon.Surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw FatalError("cannot write " + path);
+  }
+}
+
 }  // namespace
 }  // namespace qb
 
@@ -42,6 +52,7 @@ int main(int argc, char** argv) {
   std::string common;
   std::string index;
   std::string contactSheet;
+  std::string icon;
   double scale = 1.5;
 
   CLI::App app("Packs sheets of SVG drawings into an atlas.");
@@ -49,6 +60,7 @@ int main(int argc, char** argv) {
   app.add_option("--common", common, "The sheet of styles and definitions that all may use");
   app.add_option("--out", index, "Write the atlas index here, and the pages beside it");
   app.add_option("--sheet", contactSheet, "Write a labelled contact sheet to this PNG");
+  app.add_option("--icon", icon, "Write the first drawing to this PNG, as a desktop icon");
   app.add_option("--scale", scale, "Pixels to an art pixel")->check(CLI::Range(0.1, 16.0));
   CLI11_PARSE(app, argc, argv);
 
@@ -56,6 +68,7 @@ int main(int argc, char** argv) {
     const std::vector<qb::Drawing> drawings = qb::ReadDrawings(files, common);
     if (!index.empty()) qb::WriteAtlas(drawings, scale, index);
     if (!contactSheet.empty()) qb::WriteContactSheet(drawings, scale, contactSheet);
+    if (!icon.empty() && !drawings.empty()) qb::WriteIcon(drawings.front(), icon);
   } catch (const qb::FatalError& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -13,7 +13,7 @@ void DesktopNotifications::ShowDue(std::int64_t nowTicks) {
   for (const Notification& due : TakeDue(nowTicks)) {
     if (!notify_is_initted() && !notify_init("Quillbox")) return;
     NotifyNotification* shown =
-        notify_notification_new(due.title.c_str(), due.text.c_str(), "applications-games");
+        notify_notification_new(due.title.c_str(), due.text.c_str(), "quillbox");
     const bool isUrgent = ImportanceOf(due) == NotificationImportance::High;
     notify_notification_set_urgency(shown,
                                     isUrgent ? NOTIFY_URGENCY_CRITICAL : NOTIFY_URGENCY_NORMAL);
