@@ -7,29 +7,23 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/MainQueue.h"
-#include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/MemoryStore.h"
-#include "platform/SystemDevice.h"
-#include "platform/graphics/FreeTypeFonts.h"
+#include "platform/BarePlatform.h"
 #include "platform/graphics/OffscreenRenderer.h"
 #include "platform/graphics/Png.h"
 
 namespace qb {
 namespace {
 
-// A scene with a camera and nothing else, on a platform that keeps nothing.
+// A scene with a camera and nothing else.
 class Studio {
  public:
   explicit Studio(const PreviewOptions& options)
       : _options(options),
-        _fonts(options.assetsDir),
-        _engine({options.assetsDir, _clock, _device, _vibrator, _settings, _queue, _store, _fonts},
-                1),
+        _platform(options.assetsDir),
+ _engine(_platform.Bundle(), 1),
         _camera(Scene::Instance()->Root().AddChild("PreviewCamera").AddComponent<Camera>()) {}
 
   void SetUp();
@@ -41,13 +35,7 @@ class Studio {
   static void PlayState(Node& subject, const std::string& request);
 
   const PreviewOptions& _options;
-  ManualClock _clock{kUnixEpochTicks};
-  SystemDevice _device{SystemLanguage::English};
-  Vibrator _vibrator;
-  Settings _settings;
-  MainQueue _queue;
-  MemoryStore _store;
-  FreeTypeFonts _fonts;
+  BarePlatform _platform;
   OffscreenRenderer _renderer;
   Engine _engine;
   Camera& _camera;

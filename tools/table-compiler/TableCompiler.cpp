@@ -66,8 +66,9 @@ std::string CompileKeyedRows(const TableBase& table, const std::vector<CsvFile>&
   return WithHeader(placesByKey.size(), rows);
 }
 
-// By table, each in the order of its file names.
-std::map<std::string, std::vector<CsvFile>> ReadSources(const std::filesystem::path& folder) {
+}  // namespace
+
+std::map<std::string, std::vector<CsvFile>> ReadTableSources(const std::string& folder) {
   std::set<std::filesystem::path> paths;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.path().extension() == ".csv") paths.insert(entry.path());
@@ -81,8 +82,6 @@ std::map<std::string, std::vector<CsvFile>> ReadSources(const std::filesystem::p
   return sources;
 }
 
-}  // namespace
-
 std::string CompileTable(const TableBase& table, const std::vector<CsvFile>& sources) {
   return table.KeyColumnCount() == 0 ? CompileSingleRow(table, sources)
                                      : CompileKeyedRows(table, sources);
@@ -90,7 +89,7 @@ std::string CompileTable(const TableBase& table, const std::vector<CsvFile>& sou
 
 void CompileTables(const std::string& sourceFolder, const std::string& outputFolder) {
   const std::vector<std::unique_ptr<TableBase>> tables = MakeEveryTable();
-  for (const auto& [name, sources] : ReadSources(sourceFolder)) {
+  for (const auto& [name, sources] : ReadTableSources(sourceFolder)) {
     const auto table = std::ranges::find(tables, name, &TableBase::TableName);
     if (table == tables.end()) throw ContentError(sources[0].path, 1, "there is no table " + name);
     WriteFile(outputFolder + "/" + name, CompileTable(**table, sources));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "tools/table-compiler/Csv.h"
 
 namespace qb {
+
+// The files in a folder of tables, by table and in the order of their names.
+std::map<std::string, std::vector<CsvFile>> ReadTableSources(const std::string& folder);
 
 // The table file that holds the rows of the sources, in their order. Throws ContentError.
 std::string CompileTable(const TableBase& table, const std::vector<CsvFile>& sources);

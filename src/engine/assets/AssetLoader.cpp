@@ -9,15 +9,11 @@
 #include "engine/base/Log.h"
 
 namespace qb {
-namespace {
 
-// The file that an editor would open to mend the document at an address.
-std::string SourceNameOf(std::string address) {
+std::string AssetLoader::SourceNameOf(std::string address) {
   if (!address.empty()) address[0] = static_cast<char>(std::tolower(address[0]));
   return "content/" + address + ".xml";
 }
-
-}  // namespace
 
 std::string AssetLoader::PathOf(std::string_view address) const {
   return _folder + "/" + std::string(address);

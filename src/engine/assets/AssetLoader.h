@@ -21,6 +21,8 @@ class AssetLoader : public Singleton<AssetLoader> {
 
   explicit AssetLoader(std::string folder) : _folder(std::move(folder)) {}
 
+  // The file that an editor would open to mend the document at an address.
+  static std::string SourceNameOf(std::string address);
   std::string PathOf(std::string_view address) const;
   std::optional<std::string> ReadBytes(std::string_view address) const;
 

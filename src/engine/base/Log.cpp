@@ -12,7 +12,10 @@ void Log::Write(LogType type, std::string_view message) {
 }
 
 void Log::Missing(std::string_view kind, std::string_view name) {
-  if (Log* log = Instance()) log->_missing.insert(fmt::format("{} {}", kind, name));
+  Log* log = Instance();
+  if (!log) return;
+  log->_missing.insert(fmt::format("{} {}", kind, name));
+  log->onMissing.Raise(kind, name);
 }
 
 }  // namespace qb

@@ -28,6 +28,8 @@ class Log : public Singleton<Log> {
   const std::set<std::string>& MissingSoFar() const { return _missing; }
 
   Event<LogType, std::string_view> onMessage;
+  // With the kind and the name, each time that it is asked for.
+  Event<std::string_view, std::string_view> onMissing;
 
  private:
   std::set<std::string> _missing;

@@ -1,0 +1,71 @@
+// Finds the mistakes in content/ and says where they are.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "tools/content-check/Checks.h"
+#include "tools/content-check/Documents.h"
+#include "tools/content-check/Inspection.h"
+#include "tools/content-check/Workbench.h"
+#include "tools/drive/Driver.h"
+
+namespace qb {
+namespace {
+
+struct CheckOptions {
+  std::string projectDir = ".";
+  std::string assetsDir = Options::DefaultAssetsDir();
+  bool withRules = false;
+  bool isUntranslated = false;
+};
+
+void CheckAtRest(Inspection& inspection, const CheckOptions& options) {
+  Workbench workbench(options.assetsDir);
+  const Documents documents(inspection);
+  CheckTableNames(inspection);
+  if (!options.withRules) return;
+
+  CheckCodeNames(inspection, documents);
+  CheckTexts(inspection, documents, workbench.GetFonts(),
+             options.isUntranslated ? Translations::Optional : Translations::Required);
+  CheckStages(inspection, documents);
+  CheckEconomy(inspection);
+}
+
+void CheckInPlay(Inspection& inspection, const CheckOptions& options) {
+  DriveOptions drive;
+  drive.dataDir = options.assetsDir + "/../content-check-save";
+  std::filesystem::remove_all(drive.dataDir);
+  drive.assetsDir = options.assetsDir;
+  drive.settingsFile.clear();
+  drive.now = kUnixEpochTicks;
+  Driver game(drive);
+  WalkFloors(inspection, game);
+}
+
+}  // namespace
+}  // namespace qb
+
+int main(int argc, char** argv) {
+  qb::CheckOptions options;
+  CLI::App app("Checks that the content loads, and that everything it names exists.");
+  app.add_option("--project", options.projectDir, "The folder that holds content/ and src/");
+  app.add_option("--assets", options.assetsDir, "The content as it was built from there");
+  app.add_flag("--rules", options.withRules, "Also check what the game's rules demand of it");
+  app.add_flag("--untranslated", options.isUntranslated, "Let texts be in English only");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    qb::Inspection inspection(options.projectDir);
+    qb::CheckAtRest(inspection, options);
+    // The game cannot be trusted to run on content that has failed so far.
+    if (options.withRules && inspection.Mistakes().empty()) qb::CheckInPlay(inspection, options);
+    for (const std::string& mistake : inspection.Mistakes()) fmt::print(stderr, "{}\n", mistake);
+    return inspection.Mistakes().empty() ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
