@@ -21,17 +21,20 @@ struct CheckOptions {
   bool isUntranslated = false;
 };
 
-void CheckAtRest(Inspection& inspection, const CheckOptions& options) {
+// Answers whether the game can be trusted to run on the content.
+bool CheckAtRest(Inspection& inspection, const CheckOptions& options) {
   Workbench workbench(options.assetsDir);
   const Documents documents(inspection);
   CheckTableNames(inspection);
-  if (!options.withRules) return;
+  if (options.withRules) CheckStages(inspection, documents);
+  const bool isPlayable = inspection.Mistakes().empty();
+  if (!options.withRules) return isPlayable;
 
   CheckCodeNames(inspection, documents);
   CheckTexts(inspection, documents, workbench.GetFonts(),
              options.isUntranslated ? Translations::Optional : Translations::Required);
-  CheckStages(inspection, documents);
   CheckEconomy(inspection);
+  return isPlayable;
 }
 
 void CheckInPlay(Inspection& inspection, const CheckOptions& options) {
@@ -59,9 +62,7 @@ int main(int argc, char** argv) {
 
   try {
     qb::Inspection inspection(options.projectDir);
-    qb::CheckAtRest(inspection, options);
-    // The game cannot be trusted to run on content that has failed so far.
-    if (options.withRules && inspection.Mistakes().empty()) qb::CheckInPlay(inspection, options);
+    if (qb::CheckAtRest(inspection, options) && options.withRules) qb::CheckInPlay(inspection, options);
     for (const std::string& mistake : inspection.Mistakes()) fmt::print(stderr, "{}\n", mistake);
     return inspection.Mistakes().empty() ? 0 : 1;
   } catch (const std::exception& error) {
