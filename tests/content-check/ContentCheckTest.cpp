@@ -96,12 +96,19 @@ TEST(ContentCheckTest, ADocumentMustLoadAndNameWhatExists) {
       {"^content/stages/Stage01.xml:2: there is no animated property .* in content/animations/Car",
        OnStage(R"(<Node><Animator animations="Animations/Car"/></Node>)")},
       {"^content/templates/Characters/Customer.xml:.* of Antlers",
-       [] { Insert("Animations/Cat", R"(<State name="X"><Track node="Antlers" scale="2"/></State>)"); }},
+       [] {
+         Insert("Animations/Cat", R"(<State name="X"><Track node="Antlers" scale="2"/></State>)");
+       }},
       {"^content/animations/Car.xml:2: there is no sprite Cats/Nothing$",
-       [] { Insert("Animations/Car", R"(<State name="X"><Track sprite="Cats/Nothing"/></State>)"); }},
-      {"^content/templates/Products/Product.xml:2: ", [] { Insert("Templates/Products/Product", "<<"); }},
+       [] {
+         Insert("Animations/Car", R"(<State name="X"><Track sprite="Cats/Nothing"/></State>)");
+       }},
+      {"^content/templates/Products/Product.xml:2: ",
+       [] { Insert("Templates/Products/Product", "<<"); }},
       {"^content/scriptable/SoundManager.xml:2: there is no clip Audio/Nothing$",
-       [] { Insert("Scriptable/SoundManager", R"(<BGMData soundKey="X" audioData="Audio/Nothing"/>)"); }},
+       [] {
+         Insert("Scriptable/SoundManager", R"(<BGMData soundKey="X" audioData="Audio/Nothing"/>)");
+       }},
   });
 }
 
@@ -115,7 +122,8 @@ TEST(ContentCheckTest, ATableMustNameWhatExists) {
        [] { Step(E_Facility_Upgrade::ProductStackUp).Des = 424242; }},
       {"Stage_Base.csv.*: there is no clip Hum$",
        [] { Tables::Stage_Base().mapTable[1].StageBgm = "Hum"; }},
-      {"NPC.csv.*: there is no template KEY_Dog$", [] { Tables::NPC().mapTable[1].Prefab = "Dog"; }},
+      {"NPC.csv.*: there is no template KEY_Dog$",
+       [] { Tables::NPC().mapTable[1].Prefab = "Dog"; }},
       {"Config_Setting.csv.*: there is no product quillbox_aos_moon$",
        [] { Tables::Config_Setting().RemoveAdPurchaseKey = "moon"; }},
   });
@@ -132,7 +140,8 @@ TEST(ContentCheckTest, AStageMustBeASoundChainThatAgreesWithItsPlan) {
       {"a straight line", [] { Slot(7).UnlockLevel = Slot(6).UnlockLevel; }},
       {"adds up to 101", [] { ++Slot(7).FacilityPoint; }},
       {"no entry for stage 3", [] { Tables::Config_Setting().PlayerMoney.resize(3); }},
-      {"start money of stage 1 must buy", [] { SlotOfGroup(E_Facility::Table).UnlockCost += 99999; }},
+      {"start money of stage 1 must buy",
+       [] { SlotOfGroup(E_Facility::Table).UnlockCost += 99999; }},
       {"a plate must hold", [] { Tables::NPC().mapTable[1].MaxStack = 500; }},
       {"ValueId1 is 2 or more", [] { SlotOfGroup(E_Facility::Product).ValueId1 = 1; }},
       {"look for this facility in group Counter",
@@ -161,7 +170,8 @@ TEST(ContentCheckTest, TheEconomyMustSuitTheRules) {
 
 TEST(ContentCheckTest, ATextMustBeWholeInEveryLanguage) {
   ExpectComplaints({
-      {"text 424242 is empty in th", [] { Tables::String().Add({.Index = 424242, .String_En = "a"}); }},
+      {"text 424242 is empty in th",
+       [] { Tables::String().Add({.Index = 424242, .String_En = "a"}); }},
       {"String/core.csv:[0-9]+: text 1050 in Fr has other placeholders",
        [] { SomeText().String_Fr = "{0 j"; }},
       {"in DE has other colour tags", [] { SomeText().String_DE = "<color=red>T"; }},
@@ -194,7 +204,8 @@ class FacilityCounter : public FacilityTill {)");
 TEST(ContentCheckTest, EverySpotAndPlaceMustBeClearAtEveryPurchase) {
   TestGame game;
   // All of this lies on a floor of its own, far from the shop, with a corridor that leads there.
-  Insert("Stages/Stage01", R"(<Node floor="100 0"><NavMeshFloor rects="-70 -2.5 10 -0.5, 20 0 24 4"/>
+  Insert("Stages/Stage01",
+         R"(<Node floor="100 0"><NavMeshFloor rects="-70 -2.5 10 -0.5, 20 0 24 4"/>
       <Use template="Facilities/BuffPad" floor="0 -1.5"/>
       <Use template="Facilities/BuffPad" floor="0.5 -1.5"/>
       <Use template="Facilities/BuffPad" floor="9 -1.5"><NavMeshModifier size="1 1"/></Use>

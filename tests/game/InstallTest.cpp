@@ -17,8 +17,14 @@ using testing::HasSubstr;
 
 // The game as a player starts it, but with no window to be seen and no sound.
 std::vector<std::string> Launch(const std::string& program, const std::string& dataDir) {
-  return {"env", "--chdir=/", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-          "XDG_CONFIG_HOME=" + dataDir, program, "--data-dir", dataDir};
+  return {"env",
+          "--chdir=/",
+          "SDL_VIDEODRIVER=offscreen",
+          "SDL_AUDIODRIVER=dummy",
+          "XDG_CONFIG_HOME=" + dataDir,
+          program,
+          "--data-dir",
+          dataDir};
 }
 
 std::string AllOutput(const ChildProcess& process) {
@@ -80,8 +86,9 @@ TEST(InstallTest, AMalformedTableIsNamedAndCostsNoSavedGame) {
 
   // The header and one row are whole, and the file ends in the second row's third column.
   fs::copy("assets", folder / "assets", fs::copy_options::recursive);
-  WriteFile(folder / "assets/Table/LocalNotification",
-            std::string("\1\0\0\0\2\0\0\0\0\0\0\0", 12) + std::string(12, 'a') + std::string(9, 'b'));
+  WriteFile(
+      folder / "assets/Table/LocalNotification",
+      std::string("\1\0\0\0\2\0\0\0\0\0\0\0", 12) + std::string(12, 'a') + std::string(9, 'b'));
   std::vector<std::string> command = Launch(fs::absolute("bin/quillbox"), folder / "data");
   command.insert(command.end(), {"--assets", folder / "assets"});
 

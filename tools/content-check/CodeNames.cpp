@@ -56,8 +56,9 @@ CodeScanner::CodeScanner(Inspection& inspection, const Documents& documents)
     if (extension != ".h" && extension != ".cpp") continue;
     _sources[entry.path().lexically_relative(project)] = ReadFile(entry.path()).value_or("");
   }
-  ForEachMatch(": public ", R"(^class (\w+)(?: final)? : public (\w+))",
-               [this](const Match& match, const std::string&) { _baseClasses[match[1]] = match[2]; });
+  ForEachMatch(
+      ": public ", R"(^class (\w+)(?: final)? : public (\w+))",
+      [this](const Match& match, const std::string&) { _baseClasses[match[1]] = match[2]; });
 }
 
 void CodeScanner::ForEachMatch(std::string_view clue, const char* pattern, const Visitor& visit) {

@@ -151,7 +151,8 @@ void Documents::Make(const std::string& address) {
 
 void Documents::CheckComponent(const Element& component, Node& node) {
   if (component.name == "Animator") CheckAnimator(component, node);
-  if (const Attribute* index = component.Find("index"); index && component.name == "LocalizedText") {
+  if (const Attribute* index = component.Find("index");
+      index && component.name == "LocalizedText") {
     const int text = ParseNumber<int>(index->value).value_or(0);
     _inspection.Attempt(PlaceOf(index->where), [&] {
       if (text != 0) GameUtil::GetDes(text, Language::En);

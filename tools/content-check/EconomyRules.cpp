@@ -32,7 +32,8 @@ void CheckFacilityUpgrades(Inspection& inspection) {
     const float before = std::exchange(effects[{step.StageIndex, step.IndexGroup}], step.Value1);
     inspection.Expect(step.Value1 > before, place,
                       "a row holds its level's total effect, which must be above {}", before);
-    if (type == ProductTimeDown || type == CounterTimeDown) CheckTimeUpgrade(inspection, place, step);
+    if (type == ProductTimeDown || type == CounterTimeDown)
+      CheckTimeUpgrade(inspection, place, step);
   }
 }
 
@@ -91,7 +92,8 @@ void CheckOffers(Inspection& inspection) {
                       "nobody sees an offer without a TierGroup");
     inspection.Expect(offer.ConceptId == kEveryStage ||
                           TableManager::Stage_Base().mapTable.Contains(offer.ConceptId),
-                      place, "ConceptId {} is neither a stage nor {}", offer.ConceptId, kEveryStage);
+                      place, "ConceptId {} is neither a stage nor {}", offer.ConceptId,
+                      kEveryStage);
     inspection.Expect(offer.ItemType != E_Shop_Type::Package ||
                           !TableManager::Package().FindList(offer.ItemId).empty(),
                       place, "package {} has no contents", offer.ItemId);

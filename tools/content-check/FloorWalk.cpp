@@ -167,7 +167,8 @@ bool AwaitStage(Driver& game) {
 }  // namespace
 
 void WalkFloors(Inspection& inspection, Driver& game) {
-  if (!inspection.Expect(AwaitStage(game), "content/scenes/Main.xml:1", "the game does not start")) {
+  if (!inspection.Expect(AwaitStage(game), "content/scenes/Main.xml:1",
+                         "the game does not start")) {
     return;
   }
   for (const auto& [stage, base] : TableManager::Stage_Base().mapTable) {

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
 
   try {
     qb::Inspection inspection(options.projectDir);
-    if (qb::CheckAtRest(inspection, options) && options.withRules) qb::CheckInPlay(inspection, options);
+    if (qb::CheckAtRest(inspection, options) && options.withRules)
+      qb::CheckInPlay(inspection, options);
     for (const std::string& mistake : inspection.Mistakes()) fmt::print(stderr, "{}\n", mistake);
     return inspection.Mistakes().empty() ? 0 : 1;
   } catch (const std::exception& error) {

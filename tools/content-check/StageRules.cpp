@@ -160,7 +160,8 @@ void StageRules::CheckTable(const Table_Stage_Data& row, const FacilityTable& ta
   const int needed = seats * LargestOrder();
   _inspection.Expect(TableManager::Config_Setting().ProductStackMaxCounter >= needed,
                      _inspection.Setting("ProductStackMaxCounter"),
-                     "a plate must hold {}, or diners at a table for {} wait for ever", needed, seats);
+                     "a plate must hold {}, or diners at a table for {} wait for ever", needed,
+                     seats);
 }
 
 // Nobody pays before there is something to sell and somewhere to sit.
@@ -189,9 +190,10 @@ void StageRules::CheckStartMoney() {
     hasTable |= Is<FacilityTable>(facility);
     cost += row.UnlockCost;
   }
-  _inspection.Expect(canSell() && cost <= money[_stage], place,
-                     "the start money of stage {} must buy both makers, the counter and a table: {}",
-                     _stage, cost.get_str());
+  _inspection.Expect(
+      canSell() && cost <= money[_stage], place,
+      "the start money of stage {} must buy both makers, the counter and a table: {}", _stage,
+      cost.get_str());
 }
 
 // Of two facilities with one row, only the last would hear of its upgrades.
@@ -219,8 +221,8 @@ void StageRules::CheckDecorations() {
     earned.insert(step.RewardDecoId);
   }
   _inspection.Expect(std::ssize(earned) == TableManager::Config_Setting().DecoTotal,
-                     _inspection.Setting("DecoTotal"), "the upgrades of stage {} earn {} decorations",
-                     _stage, earned.size());
+                     _inspection.Setting("DecoTotal"),
+                     "the upgrades of stage {} earn {} decorations", _stage, earned.size());
 }
 
 void CheckTutorialTargets(Inspection& inspection) {

@@ -91,9 +91,8 @@ void CheckFloorNames(Inspection& inspection) {
     AskGoods(row.RewardId1);
     if (row.RewardId2 > 0) AskGoods(row.RewardId2);
   });
-  AskForEachRow(inspection, Tables::Product(), [](const Table_Product_Data& row) {
-    AskProductSprite(std::to_string(row.Icon));
-  });
+  AskForEachRow(inspection, Tables::Product(),
+                [](const Table_Product_Data& row) { AskProductSprite(std::to_string(row.Icon)); });
   AskForEachRow(inspection, Tables::Tutorial(),
                 [](const Table_Tutorial_Data& row) { AskText(row.Description); });
   AskForEachRow(inspection, Tables::LocalNotification(),
@@ -131,7 +130,9 @@ void CheckUpgradeNames(Inspection& inspection) {
 void CheckShopNames(Inspection& inspection) {
   MainQueue queue;
   LocalStore store(queue);
-  const auto askProduct = [&](std::string_view key) { store.Find(Table_Shop::GetPurchaseKey(key)); };
+  const auto askProduct = [&](std::string_view key) {
+    store.Find(Table_Shop::GetPurchaseKey(key));
+  };
   inspection.Attempt(inspection.Setting("RemoveAdPurchaseKey"),
                      [&] { askProduct(Tables::Config_Setting().RemoveAdPurchaseKey); });
   inspection.Attempt(inspection.Setting("WeeklyDirectItemId"),

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "platform/BarePlatform.h"
 #include "save/SavedTableHooks.h"
 #include "tables/TableManager.h"
-#include "platform/BarePlatform.h"
 
 namespace qb {
 

@@ -23,7 +23,7 @@ class Studio {
   explicit Studio(const PreviewOptions& options)
       : _options(options),
         _platform(options.assetsDir),
- _engine(_platform.Bundle(), 1),
+        _engine(_platform.Bundle(), 1),
         _camera(Scene::Instance()->Root().AddChild("PreviewCamera").AddComponent<Camera>()) {}
 
   void SetUp();
