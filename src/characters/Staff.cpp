@@ -163,7 +163,7 @@ void Staff::Wake() {
 void Staff::InitCashier(bool isLoad) {
   FacilityTill* till = FirstUnstaffed<FacilityCounter>();
   if (!till) till = FirstUnstaffed<FacilityVehicleCounter>();
-  if (!till) return;
+  if (!till) return AwaitPost();
 
   till->hasStaff = true;
   TakePost(*till->ProductsStacker().front(),
@@ -173,12 +173,20 @@ void Staff::InitCashier(bool isLoad) {
 void Staff::InitMaker(bool isLoad) {
   const auto machines =
       Workplace().GetPurchasedFacilitys<FacilityPackageMaker>(E_Facility::Product);
-  if (machines.empty()) return;
+  if (machines.empty()) return AwaitPost();
 
   FacilityPackageMaker& machine = *machines.front();
   machine.hasStaff = true;
   TakePost(*machine.OutputStacker(),
            {machine.makerWorkStart, machine.makerWorkEnd, "Making", "Stop"}, isLoad);
+}
+
+// A cat can be hired for a facility that is only on offer. It looks again after the next purchase.
+void Staff::AwaitPost() { Workplace().facilityAddCallback.AddUnique(this, &Staff::LookForPost); }
+
+void Staff::LookForPost(int /*contentstype*/) {
+  Workplace().facilityAddCallback.Remove(this, &Staff::LookForPost);
+  SetStageData(*_staffWaitPoint, false);
 }
 
 // Of two cats at one post, only the first to arrive is shown working.

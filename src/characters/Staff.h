@@ -52,6 +52,8 @@ class Staff : public Carrier {
 
   void InitCashier(bool isLoad);
   void InitMaker(bool isLoad);
+  void AwaitPost();
+  void LookForPost(int contentstype);
   // How a post is worked: the events of its facility, and the triggers that answer them.
   struct Duty {
     Event<>& workStart;

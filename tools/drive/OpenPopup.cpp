@@ -6,6 +6,9 @@
 #include "engine/scene/Instantiate.h"
 #include "tools/drive/GameState.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/worldmap/PopupWolrdMap.h"
+#include "ui/popups/worldmap/PopupWolrdMapSelect.h"
+#include "ui/popups/worldmap/PopupWorldMapOfflineReward.h"
 
 namespace qb {
 namespace {
@@ -15,14 +18,45 @@ struct EntryPoint {
   void (*open)(PopupManager& popups);
 };
 
+void OpenBuffOffer(PopupManager& popups) {
+  constexpr E_BuffGroup kBuff = E_BuffGroup::PlayerSpeed;
+  popups.ShowAdReward(kBuff, TableManager::RewardAD().FindBuff(kBuff), {}, {});
+}
+
+template <class Panel>
+Panel& OpenMapFor(PopupManager& popups) {
+  popups.ShowWolrdMap();
+  return *popups.FixedPopup<Panel>();
+}
+
+void OpenNextShopPanel(PopupManager& popups) {
+  OpenMapFor<PopupWolrdMap>(popups).ShowWorldMapSelectPopup(2);
+}
+
+void OpenIncomePanel(PopupManager& popups) {
+  OpenMapFor<PopupWorldMapOfflineReward>(popups).ShowOfflinePopup(
+      1, [] { PopupManager::Instance()->CloseAllPopup(); }, {});
+}
+
+void OpenShopSelection(PopupManager& popups) {
+  auto* popup = popups.FixedPopup<PopupWolrdMapSelect>();
+  popups.AddPopup(popup, [popup] { popup->ShowWolrdMapSelectPopup(2, {}); }, false, false);
+}
+
 constexpr EntryPoint kEntryPoints[] = {
+    {"PopupAdReward", OpenBuffOffer},
+    {"PopupAutoReward", [](PopupManager& popups) { popups.ShowAutoPlay({}); }},
     {"PopupFacilityUpgrade", [](PopupManager& popups) { popups.ShowFacilityUpgrade(); }},
     {"PopupMainShop", [](PopupManager& popups) { popups.ShowShopPopup(); }},
     {"PopupMenu", [](PopupManager& popups) { popups.ShowMenuPopup(); }},
+    {"PopupOfflineReward", [](PopupManager& popups) { popups.ShowOfflinePopup(500); }},
     {"PopupStageClear", [](PopupManager& popups) { popups.ShowStageClearPopup({}); }},
     {"PopupStageOpen", [](PopupManager& popups) { popups.ShowStageOpenPopup({}); }},
     {"PopupUpgrade", [](PopupManager& popups) { popups.ShowUpgradePopup(E_BuffTarget::Player); }},
     {"PopupWolrdMap", [](PopupManager& popups) { popups.ShowWolrdMap(); }},
+    {"PopupWolrdMapSelect", OpenShopSelection},
+    {"PopupWolrdMapSelectConfirm", OpenNextShopPanel},
+    {"PopupWorldMapOfflineReward", OpenIncomePanel},
 };
 
 // An open popup may have moved to the layer beside the manager's.

@@ -19,7 +19,9 @@ QB_COMPONENT(UpgradeHRElement);
 void UpgradeHRElement::ReadFields(Fields& fields) {
   UpgradeRow::ReadFields(fields);
   fields.Require("upgradeAdsButton", upgradeAdsButton);
-  fields.Require("effectText", effectText);
+  fields.Require("nowText", nowText);
+  fields.Require("nextArrow", nextArrow);
+  fields.Require("nextText", nextText);
 }
 
 void UpgradeHRElement::SetUpgradeData(const std::vector<Table_Upgrade_Data>& data,
@@ -44,10 +46,16 @@ void UpgradeHRElement::SetUpgradeData(const std::vector<Table_Upgrade_Data>& dat
   OfferForAdvertisements();
 }
 
-// What the next level brings; at the last level, what that one does.
+// The effect of the bought level and of the next, as far as there are such.
 void UpgradeHRElement::ShowEffect(const std::vector<Table_Upgrade_Data>& data, size_t level) const {
-  const Table_Upgrade_Data& shown = data[std::min(level, data.size() - 1)];
-  effectText->SetText(TableManager::Buff().Find(shown.BuffIndex).GetBuffedString(shown.Value));
+  const Table_Buff_Data& buff = TableManager::Buff().Find(data.front().BuffIndex);
+  const bool hasNow = level > 0;
+  const bool hasNext = level < data.size();
+  if (hasNow) nowText->SetText(buff.GetBuffedString(data[level - 1].Value));
+  if (hasNext) nextText->SetText(buff.GetBuffedString(data[level].Value));
+  nowText->GetNode().SetActive(hasNow);
+  nextText->GetNode().SetActive(hasNext);
+  nextArrow->SetActive(hasNow && hasNext);
 }
 
 void UpgradeHRElement::OfferForAdvertisements() {

@@ -38,7 +38,9 @@ class UpgradeHRElement : public UpgradeRow {
   void Report(bool success, const Offer& offer) const;
 
   Ref<CommonButton> upgradeAdsButton;
-  Ref<Text> effectText;
+  Ref<Text> nowText;
+  Ref<Node> nextArrow;
+  Ref<Text> nextText;
   Offer _offer;
   UpdateCallback _updateCallback;
 };
