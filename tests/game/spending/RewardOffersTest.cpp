@@ -38,7 +38,8 @@ TEST_F(RewardOffersTest, ABuffIsTakenRunsOutAndIsOfferedAgain) {
   TheCat().SetPosition(pad->GetNode().Position2D());
   ASSERT_TRUE(Await([] { return Popups().IsPopup(); }, 3));
   Settle();
-  ExpectTexts({fmt::format("Run {}% faster!", offer.RewardValue), fmt::format("{} min", offer.RewardTime / 60)});
+  ExpectTexts({fmt::format("Run {}% faster!", offer.RewardValue),
+               fmt::format("{} min", offer.RewardTime / 60)});
   Press("CloseButton");
   EXPECT_FLOAT_EQ(Stride(), stride);
 
@@ -121,7 +122,8 @@ TEST_F(RewardOffersTest, AutoPlayIsEarnedOnlyByAWatchedAdvertisement) {
   for (const bool isWatched : {false, true}) {
     LetAdvertisements(isWatched ? "reward" : "fail");
     Press("AutoButton");
-    EXPECT_THAT(TextOf(Part("Time")), testing::HasSubstr(fmt::format("{}", Config().AutoRewardTime / 60)));
+    EXPECT_THAT(TextOf(Part("Time")),
+                testing::HasSubstr(fmt::format("{}", Config().AutoRewardTime / 60)));
     ExpectTexts();
     Press("WatchButton");
     EXPECT_THAT(OpenPopups(), IsEmpty());
@@ -131,7 +133,8 @@ TEST_F(RewardOffersTest, AutoPlayIsEarnedOnlyByAWatchedAdvertisement) {
 
 TEST_F(RewardOffersTest, AGiftOnTheProgressBarPaysOnceWhenReached) {
   StartAt({.level = 6});
-  const std::vector<Table_StageReward_Data> gifts = *TableManager::StageReward().GetStageProgressRewards(1);
+  const std::vector<Table_StageReward_Data> gifts =
+      *TableManager::StageReward().GetStageProgressRewards(1);
   const float share = static_cast<float>(gifts[0].ConValue) / 100;
   const GoodsType prize = GameConfig::GetGoodsType(gifts[0].RewardId1);
   const std::string xml = R"(<Use template="UI/Popups/Progress/Bar"/>)";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -98,7 +99,8 @@ class SpendingFixture : public InterfaceFixture {
   static int OfflineIncome(int minutes, int level = 1, int buffPercent = 0) {
     const Table_OfflineReward_Data& row = TableManager::OfflineReward().Find(1);
     const double plain = row.RewardMoney * minutes;
-    return static_cast<int>(plain * (100 + row.IncreasePerLevel * (level + 1)) * (100 + buffPercent) / 10'000);
+    return static_cast<int>(plain * (100 + row.IncreasePerLevel * (level + 1)) *
+                            (100 + buffPercent) / 10'000);
   }
 
   bool Await(const std::function<bool()>& condition, float seconds) {

@@ -30,7 +30,9 @@ std::vector<Table_Upgrade_Data> LevelsOf(E_BuffGroup buff) {
 
 int FirstEffect(E_BuffGroup buff) { return static_cast<int>(LevelsOf(buff).front().Value); }
 
-std::string PercentText(const Table_Upgrade_Data& level) { return fmt::format("+{}%", level.Value); }
+std::string PercentText(const Table_Upgrade_Data& level) {
+  return fmt::format("+{}%", level.Value);
+}
 
 // The first step of the pizzeria's line of facility upgrades with that name.
 Table_FacilityUpgrade_Data FirstStep(const std::string& name) {
@@ -42,7 +44,9 @@ Table_FacilityUpgrade_Data FirstStep(const std::string& name) {
 
 int FirstEffect(const std::string& name) { return static_cast<int>(FirstStep(name).Value1); }
 
-FacilityMaker& Fountain() { return dynamic_cast<FacilityMaker&>(*TheStage().GetFacilityByLevel(4)); }
+FacilityMaker& Fountain() {
+  return dynamic_cast<FacilityMaker&>(*TheStage().GetFacilityByLevel(4));
+}
 
 class UpgradeScreensTest : public SpendingFixture {
  protected:
@@ -117,7 +121,8 @@ TEST_F(UpgradeScreensTest, TheCatCarriesMoreAndRunsFaster) {
   EXPECT_EQ(Armful(), Config().PlayerStack);
 
   BuyFrom("UpgradeButton", {"Carry more", "Run faster"});
-  EXPECT_EQ(kFortune - Purse(), LevelsOf(PlayerStack)[0].BuyPrice + LevelsOf(PlayerSpeed)[0].BuyPrice);
+  EXPECT_EQ(kFortune - Purse(),
+            LevelsOf(PlayerStack)[0].BuyPrice + LevelsOf(PlayerSpeed)[0].BuyPrice);
   EXPECT_EQ(Armful(), Config().PlayerStack + FirstEffect(PlayerStack));
   EXPECT_NEAR(100 * Stride() / stride, 100 + FirstEffect(PlayerSpeed), 0.5);
   EXPECT_THAT(Events("m_upgrade_unit", {"spend", "skip", "upgrade", "level"}),
@@ -145,8 +150,8 @@ TEST_F(UpgradeScreensTest, HigherPricesAndTakingsReachTheTill) {
   ASSERT_TRUE(Await([&] { return counter.Money().Value() > 0; }, 60));
 
   const Table_Stage_Base_Data& prices = TheStage().StageBaseData();
-  EXPECT_EQ(counter.Money().Value(),
-            (prices.PizzaPrice + FirstEffect("Extra cheese")) * (100 + FirstEffect(PlayerPrice)) / 100);
+  EXPECT_EQ(counter.Money().Value(), (prices.PizzaPrice + FirstEffect("Extra cheese")) *
+                                         (100 + FirstEffect(PlayerPrice)) / 100);
   EXPECT_EQ(ProductPriceManager::Instance()->GetProductPrice(GameConfig::CokeIndex, 1),
             prices.CokePrice + FirstEffect("Extra fizz"));
 }
@@ -164,7 +169,8 @@ TEST_F(UpgradeScreensTest, AHelperIsHiredInViewAndTrained) {
   Buy("Staff carry more");
   Buy("Staff run faster");
   Press("CloseButton");
-  EXPECT_NEAR(100 * helper.currentMoveSpeed / helper.NpcData().NpcSpeed, 100 + FirstEffect(NpcSpeed), 0.1);
+  EXPECT_NEAR(100 * helper.currentMoveSpeed / helper.NpcData().NpcSpeed,
+              100 + FirstEffect(NpcSpeed), 0.1);
   const int armful = helper.NpcData().MaxStack + FirstEffect(NpcStack);
   EXPECT_TRUE(Await([&] { return helper.GetAllStackerCurrentCount() == armful; }, 120));
 }

@@ -26,7 +26,8 @@ class VipOrderTest : public SpendingFixture {
   static int Ordered(int kind) { return Window().TargetCount().at(kind); }
 
   void AwaitCar() {
-    ASSERT_TRUE(Await([] { return Window().IsVehicleCustomerIn(); }, Config().VipSpawnCoolTime + 10));
+    ASSERT_TRUE(
+        Await([] { return Window().IsVehicleCustomerIn(); }, Config().VipSpawnCoolTime + 10));
     ASSERT_TRUE(Await([] { return !CameraManager::Instance()->IsCameraEvents(); }, 10));
   }
 
@@ -46,8 +47,10 @@ class VipOrderTest : public SpendingFixture {
   // The shop's prices, and the car's tip.
   static int Profit(int multiple = 1) {
     const Table_Stage_Base_Data& prices = TheStage().StageBaseData();
-    const double price = prices.PizzaBoxPrice * Ordered(GameConfig::PizzaPackageIndex) + prices.CokePrice * Ordered(GameConfig::CokeIndex);
-    return static_cast<int>(multiple * price * (1 + Window().CurrentVehicle()->CustomerData().TipRate / 100));
+    const double price = prices.PizzaBoxPrice * Ordered(GameConfig::PizzaPackageIndex) +
+                         prices.CokePrice * Ordered(GameConfig::CokeIndex);
+    return static_cast<int>(multiple * price *
+                            (1 + Window().CurrentVehicle()->CustomerData().TipRate / 100));
   }
 
   void AwaitPayment() {
@@ -59,7 +62,9 @@ class VipOrderTest : public SpendingFixture {
 TEST_F(VipOrderTest, GoesFromOvenToBoxToCarAndPaysOnce) {
   AwaitCar();
   const ProductStacker& boxes = *Window().ProductsStacker().front();
-  for (int armfuls = 0; armfuls < 3 && boxes.CurrentProductCount() < Ordered(GameConfig::PizzaPackageIndex); ++armfuls) {
+  for (int armfuls = 0;
+       armfuls < 3 && boxes.CurrentProductCount() < Ordered(GameConfig::PizzaPackageIndex);
+       ++armfuls) {
     Visit(kOvenLevel, "product", 2);
     Visit(kPackerLevel, "input", 2);
     Visit(kPackerLevel, "maker", 7);
@@ -67,7 +72,8 @@ TEST_F(VipOrderTest, GoesFromOvenToBoxToCarAndPaysOnce) {
     Visit(kDriveThroughLevel, "product", 2);
   }
   const ProductStacker& drinks = *Window().ProductsStacker().back();
-  for (int armfuls = 0; armfuls < 3 && drinks.CurrentProductCount() < Ordered(GameConfig::CokeIndex); ++armfuls) {
+  for (int armfuls = 0;
+       armfuls < 3 && drinks.CurrentProductCount() < Ordered(GameConfig::CokeIndex); ++armfuls) {
     Visit(kFountainLevel, "product", 2);
     Visit(kDriveThroughLevel, "product", 2);
   }

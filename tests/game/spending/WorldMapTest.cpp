@@ -90,8 +90,10 @@ TEST_F(WorldMapTest, EachShopHasItsOwnIncomeToRaiseAndCollect) {
   game->Skip(600);
   Press("WorldMapButton");
   Press("Shop1");
-  ExpectTexts({"100/100", "Level.1", "+" + Short(OfflineIncome(1)) + "/m", "Level.2", "+" + Short(OfflineIncome(1, 2)) + "/m",
-  Short(OfflineIncome(10)) + "/" + Short(OfflineIncome(Config().OfflineRewardMaxTime / 60))});
+  ExpectTexts(
+      {"100/100", "Level.1", "+" + Short(OfflineIncome(1)) + "/m", "Level.2",
+       "+" + Short(OfflineIncome(1, 2)) + "/m",
+       Short(OfflineIncome(10)) + "/" + Short(OfflineIncome(Config().OfflineRewardMaxTime / 60))});
   const int lastLevel = TableManager::OfflineReward().Find(1).MaxLevel;
   for (int i = 0; i < lastLevel; ++i) Tap(Part("LevelUpButton"));
   ExpectTexts({fmt::format("Level.{}", lastLevel), "Max"});
