@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "characters/Staff.h"
+#include "core/GameConfig.h"
+#include "save/UserData.h"
 #include "stage/StageObject.h"
 #include "stage/facilities/FacilityCounter.h"
 #include "stage/facilities/FacilityFarm.h"
@@ -12,6 +14,17 @@
 #include "stage/products/ProductStacker.h"
 
 namespace qb {
+namespace {
+
+// The tutorial has the player carry the first box to a car, so nobody may take it away before.
+bool IsKeptForTutorial(int kind) {
+  const UserTutorialData& tutorial = UserData::Instance()->userTutorialData;
+  return kind == GameConfig::PizzaPackageIndex &&
+         !(tutorial.IsTutorialCleared(E_TutorialType::Guide_StackBox) &&
+           tutorial.IsTutorialCleared(E_TutorialType::Guide_SellBox));
+}
+
+}  // namespace
 
 template <class Till>
 void SupplyPlan::Serve(std::vector<Till*> tills) {
@@ -65,6 +78,7 @@ void SupplyPlan::SetNextProductOrder() {
 }
 
 void SupplyPlan::FindPopStacker(Staff* reserver) {
+  if (IsKeptForTutorial(Kind())) return;
   if (_currentPopStacker && _currentPopStacker->TempProductCount() > 0) return;
 
   ProductStacker* best = nullptr;

@@ -13,6 +13,8 @@ namespace {
 constexpr float kHoleMargin = 10;
 // Between a hole and the tip of the arrow over it.
 constexpr float kArrowGap = 30;
+// The arrow's length and bob. Without that much room over the hole, it points from below.
+constexpr float kArrowRoom = 130;
 
 }  // namespace
 
@@ -86,11 +88,14 @@ void TutorialSelectUI::PlaceMark(const Node& area) const {
       tutorialFinger->GetNode().SetPosition(middle);
       tutorialFinger->SetTrigger("Pressed");
       break;
-    case E_GuideType::DownArrow:
-      tutorialArrow->SetDirection(TutorialArrow::Dir::Bottom);
-      arrow.SetLocalPosition(arrow.LocalPositionAt(middle) + _look->offset +
-                             Vec2(0, area.Size().y / 2 + kArrowGap));
+    case E_GuideType::DownArrow: {
+      const Vec2 hole = arrow.LocalPositionAt(middle) + _look->offset;
+      const Vec2 gap(0, area.Size().y / 2 + kArrowGap);
+      const bool fitsAbove = (hole + gap).y + kArrowRoom < GetNode().LocalRect().max.y;
+      tutorialArrow->SetDirection(fitsAbove ? TutorialArrow::Dir::Bottom : TutorialArrow::Dir::Top);
+      arrow.SetLocalPosition(fitsAbove ? hole + gap : hole - gap);
       break;
+    }
     case E_GuideType::LeftArrow:
       tutorialArrow->SetDirection(TutorialArrow::Dir::Left);
       tutorialArrow->ShowTutorialArrow(middle);
