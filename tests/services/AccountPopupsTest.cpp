@@ -44,10 +44,12 @@ std::string LoadResponse(const std::string& gamedata) {
 
 TEST(AccountPopupsTest, ProgressOnTwoStagesTravelsToAnotherDataFolder) {
   const RealCloud cloud;
+  int pointsAtHome = 0;
   {
     OnlineGame home(cloud.endpoint);
     // The first stage's record is then in the store alone.
-    SkipTo(home, {.stage = 2, .level = 3, .money = 4321});
+    SkipTo(home, {.stage = 2, .level = 5, .money = 4321});
+    pointsAtHome = home->State().points;
     home.OpenAndWaitFor("PopupDataSave", "SaveButton");
     EXPECT_THAT(home->State().texts, Contains("-"));
     home->Press("SaveButton");
@@ -67,8 +69,8 @@ TEST(AccountPopupsTest, ProgressOnTwoStagesTravelsToAnotherDataFolder) {
     const GameState state = away->State();
     EXPECT_EQ(state.stage, 2);
     EXPECT_EQ(state.money, 4321);
-    EXPECT_EQ(state.facilities.at(2).state, GameState::Facility::State::Purchased);
-    EXPECT_EQ(state.facilities.at(3).state, GameState::Facility::State::Purchasable);
+    EXPECT_EQ(state.points, pointsAtHome);
+    EXPECT_EQ(state.facilities.at(4).state, GameState::Facility::State::Purchased);
     EXPECT_EQ(UserData::Instance()->UserStageData(1)->GetFacilityPoint(1), 100);
     EXPECT_THAT(state.missing, IsEmpty());
   }
