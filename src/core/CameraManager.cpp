@@ -52,8 +52,6 @@ void CameraManager::AddCameraEvent(CameraEvent event) {
 
 void CameraManager::AddNewCameraEvent(CameraEvent event) {
   cameraEvents.push_back(std::move(event));
-  if (!followingPlayer) return;
-  if (Camera::Main()) _originOrthographicSize = Camera::Main()->orthographicSize;
   RunCameraEvent();
 }
 
@@ -64,6 +62,10 @@ void CameraManager::AddUniqueCameraEvent(CameraEvent event) {
 void CameraManager::RunCameraEvent() {
   if (!followingPlayer || cameraEvents.empty()) return;
   followingPlayer = false;
+  // While the last trip's zoom is still easing back, the player's own size is the one remembered.
+  if (Camera::Main() && _originOrthographicSize == 0) {
+    _originOrthographicSize = Camera::Main()->orthographicSize;
+  }
   // A copy, since its callbacks may change the queue.
   Show(CameraEvent(cameraEvents.front()));
 }

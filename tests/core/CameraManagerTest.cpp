@@ -54,6 +54,18 @@ TEST_F(CameraManagerTest, GlidesZoomsHoldsAndComesBack) {
   EXPECT_EQ(size, 9);
 }
 
+TEST_F(CameraManagerTest, ThePlayersZoomComesBackAfterAHeldTripAndOneThatFollowsAtOnce) {
+  const CameraEvent closeUp{.Destination = &oven, .ZoomSize = 5};
+  hooks.isPopup = true;
+  manager.AddCameraEvent(closeUp);
+  hooks.isPopup = false;
+  manager.RunCameraEvent();
+  while (manager.IsCameraEvents()) Step();
+  manager.AddCameraEvent(closeUp);
+  Step(120);
+  EXPECT_EQ(size, 8);
+}
+
 TEST_F(CameraManagerTest, APopupHoldsBackOrdinaryEventsOnly) {
   hooks.isPopup = true;
   manager.AddCameraEvent(Trip('a', nullptr));

@@ -62,6 +62,8 @@ void UIManager::ReadFields(Fields& fields) {
 }
 
 void UIManager::Init() {
+  ShowWorldMapButtonPoint(false);
+  ShowPlayAutoButtonPoint(false);
   joystick->Init();
   for (const GoodsUI& goods : goodsUIList) goods.goodsElement->SetGoods(goods.goodsType);
   InitButtons();
