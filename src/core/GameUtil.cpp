@@ -145,6 +145,10 @@ std::string GameUtil::ConvertTimeToUnit(int time, bool isLocalize, int unitCount
   return std::string(Trim(text));
 }
 
+std::string GameUtil::ConvertTimeToClock(int time) {
+  return fmt::format("{:02}:{:02}:{:02}", time / 3600, time / 60 % 60, time % 60);
+}
+
 std::string GameUtil::ConvertTimeToSimple(std::int64_t time, int unitCount) {
   const int total = static_cast<std::int32_t>(time);
   if (total < 60) {
@@ -159,7 +163,7 @@ std::string GameUtil::ConvertTimeToSimple(std::int64_t time, int unitCount) {
     return unitCount < 2 ? fmt::format("{:02}", minutes)
                          : fmt::format("{:02}:{:02}", minutes, seconds);
   }
-  if (unitCount > 2) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+  if (unitCount > 2) return ConvertTimeToClock(total);
   return unitCount < 2 ? fmt::format("{:02}", hours) : fmt::format("{:02}:{:02}", hours, minutes);
 }
 

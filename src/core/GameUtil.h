@@ -49,6 +49,8 @@ class GameUtil {
   static std::string ConvertTimeToUnit(int time, bool isLocalize, int unitCount);
   // Seconds as "01:02", with at most unitCount fields. Only the low 32 bits of the time count.
   static std::string ConvertTimeToSimple(std::int64_t time, int unitCount);
+  // Seconds as "00:01:02", always with the hours.
+  static std::string ConvertTimeToClock(int time);
 
   // isBottom: offered on the shop floor, not on the upgrade screen.
   static ADRewardLogType GetADLogTypeByBuffGroup(E_BuffGroup group, bool isBottom);

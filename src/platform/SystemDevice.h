@@ -23,7 +23,7 @@ class SystemDevice : public Device {
   ScreenInsets SafeAreaInsets() const override { return {}; }
 
   void KeepScreenAwake(bool) override {}
-  void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
+  void LaunchUrl(const std::string& url) override { _openedUrls.push_back(url); }
   const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 
  private:

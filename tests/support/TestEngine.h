@@ -28,7 +28,7 @@ struct FakeDevice : Device {
   bool HasNetwork() const override { return hasNetwork; }
   ScreenInsets SafeAreaInsets() const override { return insets; }
   void KeepScreenAwake(bool) override {}
-  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void LaunchUrl(const std::string& url) override { openedUrls.push_back(url); }
 
   SystemLanguage language = SystemLanguage::English;
   bool hasNetwork = true;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
 namespace qb {
 namespace {
 
@@ -41,6 +44,14 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
     if (name == withRegion || name == alone) return language;
   }
   return SystemLanguage::Unknown;
+}
+
+void Device::OpenUrl(const std::string& url) {
+  const std::string address = ToLower(url);
+  for (const std::string_view scheme : {"http://", "https://", "mailto:"}) {
+    if (address.starts_with(scheme)) return LaunchUrl(url);
+  }
+  if (!url.empty()) Log::Warning("an address that is not for the web or for mail was not opened");
 }
 
 std::string_view Device::ApplicationVersion() { return QUILLBOX_VERSION; }

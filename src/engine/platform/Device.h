@@ -43,14 +43,17 @@ class Device : public Singleton<Device> {
   virtual ScreenInsets SafeAreaInsets() const = 0;
 
   virtual void KeepScreenAwake(bool isAwake) = 0;
-  // Hands a web or mail address to the program that the player uses for those.
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Hands an http, https or mailto address to the program that the player uses for those, and
+  // drops anything else: the system would as readily run a file.
+  void OpenUrl(const std::string& url);
 
   // Ends the application once the current frame is over.
   void RequestQuit() { _isQuitRequested = true; }
   bool IsQuitRequested() const { return _isQuitRequested; }
 
  private:
+  virtual void LaunchUrl(const std::string& url) = 0;
+
   bool _isQuitRequested = false;
 };
 

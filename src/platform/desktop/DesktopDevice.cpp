@@ -11,8 +11,8 @@ void DesktopDevice::KeepScreenAwake(bool isAwake) {
   isAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
-  if (!url.empty() && SDL_OpenURL(url.c_str()) != 0) {
+void DesktopDevice::LaunchUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) {
     Log::Warning(fmt::format("cannot open an address: {}", SDL_GetError()));
   }
 }

@@ -10,7 +10,7 @@ class DesktopDevice : public SystemDevice {
   DesktopDevice() : SystemDevice(LanguageOfEnvironment()) {}
 
   void KeepScreenAwake(bool isAwake) override;
-  void OpenUrl(const std::string& url) override;
+  void LaunchUrl(const std::string& url) override;
 };
 
 }  // namespace qb

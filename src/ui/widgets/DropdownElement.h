@@ -13,6 +13,7 @@ class CommonButton;
 class DropdownElement : public Component {
  public:
   void ReadFields(Fields& fields) override;
+  void OnDisable() override { sortListObject->SetActive(false); }
 
   // The elements are values of Language.
   void Init(std::function<void(int)> listButtonCallBack, std::vector<int> elements,
