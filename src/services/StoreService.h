@@ -12,8 +12,8 @@ class StoreProvider;
 
 enum class PurchaseResult { Failed, Success };
 
-// Purchases with real money. A product id is Table_Shop::GetPurchaseKey of a shop row's key, or the
-// settings record's RemoveAdPurchaseKey.
+// Purchases with real money. A product id is Table_Shop::GetPurchaseKey of a shop row's key, or of
+// the settings record's RemoveAdPurchaseKey.
 class StoreService : public Singleton<StoreService>, public Tracked {
  public:
   explicit StoreService(StoreProvider& provider) : _provider(provider) {}

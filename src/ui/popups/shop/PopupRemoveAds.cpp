@@ -13,7 +13,9 @@
 namespace qb {
 namespace {
 
-const std::string& RemoveAdsProduct() { return TableManager::Config_Setting().RemoveAdPurchaseKey; }
+std::string RemoveAdsProduct() {
+  return Table_Shop::GetPurchaseKey(TableManager::Config_Setting().RemoveAdPurchaseKey);
+}
 
 }  // namespace
 
