@@ -8,6 +8,7 @@ endif()
 
 option(QUILLBOX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(CMAKE_UNITY_BUILD "Compile the files of a folder together, which is much faster" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "How many of them at most")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
