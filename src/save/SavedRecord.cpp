@@ -50,7 +50,7 @@ Json SavedRecord::ToWholeState() {
 void SavedRecord::PlanRestore(const Json& object, Assignments& plan) {
   RequireShape(object.IsObject(), "an object");
   for (const SavedField& field : Fields()) field.Plan(object.Find(field.name), plan);
-  plan.push_back([this] { OnRestored(); });
+  plan.emplace_back([this] { OnRestored(); });
 }
 
 void SavedRecord::Store(std::string_view key) {

@@ -45,7 +45,7 @@ struct FieldCodec<std::map<int, UserStageData>> {
       home.try_emplace(stage, stage).first->second.PlanRestore(value, plan);
       stages.insert(stage);
     }
-    plan.push_back([&records, added, stages] {
+    plan.emplace_back([&records, added, stages] {
       std::erase_if(records, [&](const auto& entry) { return !stages.contains(entry.first); });
       records.merge(*added);
     });

@@ -58,6 +58,7 @@ bool UserData::IsNextStageEnabled() {
 
 std::vector<int> UserData::GetStageIndexList() const {
   std::vector<int> stages;
+  stages.reserve(userConceptLevel.size());
   for (const auto& [stage, offlineRow] : userConceptLevel) stages.push_back(stage);
   return stages;
 }

@@ -237,6 +237,7 @@ void UserStageData::SetMaxUpgradeLevel() {
 
 std::vector<const Sprite*> UserStageData::GetProductIcons() const {
   std::vector<const Sprite*> icons;
+  icons.reserve(_currentProductData.size());
   for (const auto& [product, entry] : _currentProductData) icons.push_back(ProductIcon(product));
   return icons;
 }

@@ -56,7 +56,7 @@ CloudSave* CloudSave::Instance() {
   return &Scene::Instance()->Root().AddChild("SaveDataManager").AddComponent<CloudSave>();
 }
 
-void CloudSave::Send_SaveData(const std::string& saveData, Callback cb) {
+void CloudSave::Send_SaveData(const std::string& saveData, const Callback& cb) {
   if (saveData.empty()) return;
   const std::string date = FormatDate(TimeHelper::GetCurrentDateTime());
   const Json request = Json::Object(
@@ -72,7 +72,7 @@ void CloudSave::Send_LoadData(Callback cb) {
        std::move(cb));
 }
 
-void CloudSave::GetCloudTable(const std::string& tableName, std::function<void(bool)> cb) {
+void CloudSave::GetCloudTable(const std::string& tableName, const std::function<void(bool)>& cb) {
   Call("GetTable", Json::Object({{"Tablename", tableName}}),
        [cb](const Result_SaveLoadData& answer) { cb(answer.result == Result::Success); });
 }

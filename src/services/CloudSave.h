@@ -44,9 +44,9 @@ class CloudSave : public MonoSingleton<CloudSave> {
   static CloudSave* Instance();
 
   // An empty text is not sent, and gets no answer.
-  void Send_SaveData(const std::string& saveData, Callback cb);
+  void Send_SaveData(const std::string& saveData, const Callback& cb);
   void Send_LoadData(Callback cb);
-  void GetCloudTable(const std::string& tableName, std::function<void(bool)> cb);
+  void GetCloudTable(const std::string& tableName, const std::function<void(bool)>& cb);
 
   // Replaces the progress with a fetched save; the caller then reloads the stage. False, with
   // nothing changed, for a save that is damaged.

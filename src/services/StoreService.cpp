@@ -13,7 +13,7 @@ std::string StoreService::GetLocalizedPrice(const std::string& productId) const 
 }
 
 void StoreService::Purchase(const std::string& productId,
-                            std::function<void(PurchaseResult)> onDone) {
+                            const std::function<void(PurchaseResult)>& onDone) {
   const std::optional<StoreProduct> product = _provider.Find(productId);
   if (!product || !IsReady() || _isPurchasing) return onDone(PurchaseResult::Failed);
 

@@ -25,7 +25,7 @@ class StoreService : public Singleton<StoreService>, public Tracked {
 
   // Holds the game behind the small loading popup until the store answers, and reports a completed
   // purchase to analytics. The caller grants the goods, in a callback wrapped in WhileAlive.
-  void Purchase(const std::string& productId, std::function<void(PurchaseResult)> onDone);
+  void Purchase(const std::string& productId, const std::function<void(PurchaseResult)>& onDone);
 
  private:
   StoreProvider& _provider;

@@ -22,7 +22,7 @@ void TEMP_AD::ReadFields(Fields& fields) {
   fields.Require("failButton", failButton);
 }
 
-void TEMP_AD::ShowRewardAD(int adIndex, Callback successCallback, Callback failCallback,
+void TEMP_AD::ShowRewardAD(int adIndex, const Callback& successCallback, Callback failCallback,
                            bool isSave) {
   const Callback grant = [=] {
     if (isSave) UserData::Instance()->userTimeData.SetADHistory(adIndex);

@@ -17,7 +17,8 @@ class TEMP_AD : public MonoSingleton<TEMP_AD> {
   void ReadFields(Fields& fields) override;
 
   // With isSave, success stamps the advertisement history under adIndex.
-  void ShowRewardAD(int adIndex, Callback successCallback, Callback failCallback, bool isSave);
+  void ShowRewardAD(int adIndex, const Callback& successCallback, Callback failCallback,
+                    bool isSave);
   Routine ShowInterstitialAD();
 
  private:

@@ -47,7 +47,7 @@ void StaffHiring::HireStockersUpTo(int count) {
 }
 
 template <class Callback>
-void StaffHiring::Appear(int index, Vec2 effectAt, Vec2 staffAt, Callback then) {
+void StaffHiring::Appear(int index, Vec2 effectAt, Vec2 staffAt, const Callback& then) {
   const std::function<void()> place = WhileAlive(this, [=, this] {
     GameScene& scene = *GameScene::Instance();
     const Ref<Staff> staff =

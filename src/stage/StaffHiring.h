@@ -28,7 +28,7 @@ class StaffHiring : public Tracked {
   void HireStockersUpTo(int count);
   // Plays the effect at one point, and calls back with a new member of staff at the other.
   template <class Callback>
-  void Appear(int index, Vec2 effectAt, Vec2 staffAt, Callback then);
+  void Appear(int index, Vec2 effectAt, Vec2 staffAt, const Callback& then);
 
   std::map<int, int> employNpc;
   // Hired but not yet on the floor, by row.

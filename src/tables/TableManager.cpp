@@ -27,7 +27,7 @@ struct TableManager::Tables {
 };
 
 #define QB_DEFINE_ACCESSOR(Name, passes) \
-  Table_##Name& TableManager::Name() { return Instance()->_tables->o_##Name; }
+  auto TableManager::Name() -> Table_##Name& { return Instance()->_tables->o_##Name; }
 QB_LOADED_TABLES(QB_DEFINE_ACCESSOR)
 #undef QB_DEFINE_ACCESSOR
 

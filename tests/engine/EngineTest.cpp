@@ -21,9 +21,10 @@ TEST_F(EngineTest, AFrameThatThrowsStoresNothing) {
 
 TEST_F(EngineTest, QuitPausesFirstAndOnlyChangesOfStateAreAnnounced) {
   std::vector<std::string> heard;
-  engine.onPause.Add(this, [&](bool isPaused) { heard.push_back(isPaused ? "pause" : "resume"); });
+  engine.onPause.Add(this,
+                     [&](bool isPaused) { heard.emplace_back(isPaused ? "pause" : "resume"); });
   engine.onQuit.Add(this, [&] {
-    heard.push_back("quit");
+    heard.emplace_back("quit");
     store.Set("left", "now");
   });
 

@@ -20,7 +20,7 @@ void Require(bool isTrue) {
 }
 
 std::string Edited(std::string text, const std::uint8_t* data, std::size_t size) {
-  const std::string inserted(data + kHeaderSize, data + size);
+  std::string inserted(data + kHeaderSize, data + size);
   if (data[3] == 255) return inserted;
   return text.replace((data[1] * 256u + data[2]) % text.size(), data[3], inserted);
 }

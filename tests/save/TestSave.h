@@ -24,7 +24,7 @@ struct RecordingSaveHooks : SaveHooks {
   void ClearTutorial(E_TutorialType type) override {
     calls.push_back("clear " + std::string(EnumName(type)));
   }
-  void ShowNextFacility() override { calls.push_back("show next facility"); }
+  void ShowNextFacility() override { calls.emplace_back("show next facility"); }
   void SimpleLog(const std::string& name, const std::string& token) override {
     calls.push_back(name + " " + token);
   }

@@ -13,7 +13,7 @@ class CloudSaveTest : public ServiceTest {
     Start({"cloud.endpoint=" + endpoint, "account.id=cat"});
   }
   // Notes the outcome under that name.
-  CloudSave::Callback Note(std::string name) {
+  CloudSave::Callback Note(const std::string& name) {
     return [this, name](const CloudSave::Result_SaveLoadData& answer) {
       outcomes[name] += answer.result == CloudSave::Result::Success ? "success" : "failure";
     };

@@ -27,7 +27,7 @@ class ScriptedCloud {
   using Script = std::function<void(const httplib::Request&, httplib::Response&)>;
 
   // Without a script it never answers.
-  explicit ScriptedCloud(Script script) {
+  explicit ScriptedCloud(const Script& script) {
     _server.Post(".*",
                  [this, script](const httplib::Request& request, httplib::Response& response) {
                    Note(request);

@@ -63,7 +63,9 @@ struct ServiceRig : Tracked {
     for (int i = 0; i < frames; ++i) platform.Step(engine);
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * kFramesPerSecond)); }
-  static void Set(std::string key, std::string value) { Settings::Instance()->Set(key, value); }
+  static void Set(const std::string& key, const std::string& value) {
+    Settings::Instance()->Set(key, value);
+  }
 
   // The parameters of every event of that name so far, as JSON, with the player's id as "me".
   std::vector<std::string> Events(std::string_view name) const {

@@ -27,6 +27,7 @@ class ChildProcess {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     const int error = posix_spawnp(&_pid, argv[0], &actions, nullptr, argv.data(), environ);

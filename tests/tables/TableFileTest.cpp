@@ -170,7 +170,7 @@ TEST(TableManager, TakesACachedCopyOnlyWhenItIsNewerAndAllowed) {
   const auto oneRow = [](int version, int title) {
     return FileHeader(1, version) + Int32s({1, title, 0});
   };
-  const auto serve = [](std::string wanted, const std::string& bytes) {
+  const auto serve = [](const std::string& wanted, const std::string& bytes) {
     return [wanted, &bytes](const std::string& address) {
       return address == wanted ? std::optional(bytes) : std::nullopt;
     };

@@ -20,6 +20,7 @@ SomeTable& Filled(SomeTable& table, std::initializer_list<typename SomeTable::Ro
 template <class Row>
 std::vector<int> Indexes(const std::vector<Row>& rows) {
   std::vector<int> indexes;
+  indexes.reserve(rows.size());
   for (const Row& row : rows) indexes.push_back(row.Index);
   return indexes;
 }

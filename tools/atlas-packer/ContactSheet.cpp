@@ -65,6 +65,7 @@ void DrawCell(cairo_t* canvas, const Cell& cell, double scale) {
 void WriteContactSheet(const std::vector<Drawing>& drawings, double scale,
                        const std::string& path) {
   std::vector<Cell> cells;
+  cells.reserve(drawings.size());
   for (const Drawing& drawing : drawings) {
     cells.push_back({&drawing, Picture::Render(drawing, scale)});
   }

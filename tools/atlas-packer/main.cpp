@@ -47,7 +47,7 @@ void WriteIcon(const Drawing& drawing, const std::string& path) {
 }  // namespace
 }  // namespace qb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   std::vector<std::string> files;
   std::string common;
   std::string index;
@@ -64,14 +64,11 @@ int main(int argc, char** argv) {
   app.add_option("--scale", scale, "Pixels to an art pixel")->check(CLI::Range(0.1, 16.0));
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    const std::vector<qb::Drawing> drawings = qb::ReadDrawings(files, common);
-    if (!index.empty()) qb::WriteAtlas(drawings, scale, index);
-    if (!contactSheet.empty()) qb::WriteContactSheet(drawings, scale, contactSheet);
-    if (!icon.empty() && !drawings.empty()) qb::WriteIcon(drawings.front(), icon);
-  } catch (const qb::FatalError& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
-  return 0;
+  const std::vector<qb::Drawing> drawings = qb::ReadDrawings(files, common);
+  if (!index.empty()) qb::WriteAtlas(drawings, scale, index);
+  if (!contactSheet.empty()) qb::WriteContactSheet(drawings, scale, contactSheet);
+  if (!icon.empty() && !drawings.empty()) qb::WriteIcon(drawings.front(), icon);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }

@@ -62,7 +62,7 @@ void Serve(int port, const std::string& databaseFile) {
 }  // namespace
 }  // namespace qb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Serves the cloud save of Quillbox on this machine.");
   int port = 0;
   std::string databaseFile;
@@ -74,10 +74,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   std::signal(SIGPIPE, SIG_IGN);
-  try {
-    qb::Serve(port, databaseFile);
-  } catch (const qb::FatalError& error) {
-    fmt::print(stderr, "quillbox-cloud: {}\n", error.what());
-    return 1;
-  }
+  qb::Serve(port, databaseFile);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "quillbox-cloud: {}\n", error.what());
+  return 1;
 }

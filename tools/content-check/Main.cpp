@@ -51,7 +51,7 @@ void CheckInPlay(Inspection& inspection, const CheckOptions& options) {
 }  // namespace
 }  // namespace qb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   qb::CheckOptions options;
   CLI::App app("Checks that the content loads, and that everything it names exists.");
   app.add_option("--project", options.projectDir, "The folder that holds content/ and src/");
@@ -60,14 +60,12 @@ int main(int argc, char** argv) {
   app.add_flag("--untranslated", options.isUntranslated, "Let texts be in English only");
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    qb::Inspection inspection(options.projectDir);
-    if (qb::CheckAtRest(inspection, options) && options.withRules)
-      qb::CheckInPlay(inspection, options);
-    for (const std::string& mistake : inspection.Mistakes()) fmt::print(stderr, "{}\n", mistake);
-    return inspection.Mistakes().empty() ? 0 : 1;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  qb::Inspection inspection(options.projectDir);
+  if (qb::CheckAtRest(inspection, options) && options.withRules)
+    qb::CheckInPlay(inspection, options);
+  for (const std::string& mistake : inspection.Mistakes()) fmt::print(stderr, "{}\n", mistake);
+  return inspection.Mistakes().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }

@@ -154,7 +154,7 @@ void StageRules::CheckSlot(const Table_Stage_Data& row, const FacilityBase& faci
 
 void StageRules::CheckTable(const Table_Stage_Data& row, const FacilityTable& table) {
   const auto seats = static_cast<int>(table.Seats().size());
-  const int capacity = TableManager::Facility().Find(row.FacilityIndex).CustomerCapacity;
+  const std::int8_t capacity = TableManager::Facility().Find(row.FacilityIndex).CustomerCapacity;
   _inspection.Expect(seats == capacity, RowPlace(row),
                      "the table has {} seats, but its CustomerCapacity is {}", seats, capacity);
   const int needed = seats * LargestOrder();

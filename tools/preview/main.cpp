@@ -2,10 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/base/Errors.h"
 #include "tools/preview/Preview.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Draws a template, popup or stage of Quillbox into a picture.");
   qb::PreviewOptions options;
   app.add_option("address", options.address, "Such as Stages/Stage01")->required();
@@ -27,10 +26,8 @@ int main(int argc, char** argv) {
       ->allow_extra_args(false);
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    qb::Preview(options);
-  } catch (const qb::FatalError& error) {
-    fmt::print(stderr, "quillbox-preview: {}\n", error.what());
-    return 1;
-  }
+  qb::Preview(options);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "quillbox-preview: {}\n", error.what());
+  return 1;
 }

@@ -92,7 +92,7 @@ void CompileTables(const std::string& sourceFolder, const std::string& outputFol
   for (const auto& [name, sources] : ReadTableSources(sourceFolder)) {
     const auto table = std::ranges::find(tables, name, &TableBase::TableName);
     if (table == tables.end()) throw ContentError(sources[0].path, 1, "there is no table " + name);
-    WriteFile(outputFolder + "/" + name, CompileTable(**table, sources));
+    WriteFile(fmt::format("{}/{}", outputFolder, name), CompileTable(**table, sources));
   }
 }
 

@@ -85,7 +85,7 @@ class Event {
     Identity identity{};
     if constexpr (std::is_member_function_pointer_v<Handler>) {
       static_assert(sizeof(handler) == sizeof(identity));
-      std::memcpy(identity.data(), &handler, sizeof(identity));
+      std::memcpy(&identity, &handler, sizeof(identity));
     } else {
       static char onePerType;
       identity[0] = &onePerType;

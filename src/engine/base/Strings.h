@@ -27,8 +27,8 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   Number value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const char* end = std::to_address(text.end());
+  const auto [stop, error] = std::from_chars(std::to_address(text.begin()), end, value);
   if (error != std::errc() || stop != end) return std::nullopt;
   return value;
 }

@@ -46,7 +46,7 @@ std::string Utf16ToUtf8(std::u16string_view units) {
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char32_t unit = units[i];
     if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-      characters += 0x10000 + ((unit & 0x3FF) << 10 | (units[++i] & 0x3FF));
+      characters += static_cast<char32_t>(0x10000 + ((unit & 0x3FF) << 10 | (units[++i] & 0x3FF)));
     } else {
       characters += IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacement : unit;
     }

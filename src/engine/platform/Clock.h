@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ class ManualClock : public Clock {
   void Advance(double seconds) { _realTime += seconds; }
 
   std::int64_t LocalTicks() const override {
-    return _launchTicks + static_cast<std::int64_t>(_realTime * kTicksPerSecond + 0.5);
+    return _launchTicks + std::llround(_realTime * kTicksPerSecond);
   }
   double RealTime() const override { return _realTime; }
 

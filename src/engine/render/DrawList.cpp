@@ -19,6 +19,7 @@ constexpr float kEdgeTolerance = 0.001f;
 
 Pixel Premultiplied(Color color) {
   const auto toByte = [](float share) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a slow call.
     return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
   };
   return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a),

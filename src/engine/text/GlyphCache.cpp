@@ -15,7 +15,7 @@ constexpr float kGrain = 0.25f;
 
 const GlyphCache::Glyph& GlyphCache::Find(GlyphId id, float size, float outline, float shift) {
   const auto grains = [](float length) {
-    return std::min<std::uint64_t>(static_cast<std::uint64_t>(length / kGrain + 0.5f), 0xFFF);
+    return std::min<std::uint64_t>(std::lround(length / kGrain), 0xFFF);
   };
   const std::uint64_t key = std::uint64_t{id.face} << 56 | std::uint64_t{id.index} << 40 |
                             grains(size) << 24 | grains(outline) << 12 | grains(shift);

@@ -12,7 +12,7 @@ namespace {
 
 // A change from what `get` answers at the first step.
 template <class T, class Get, class Set>
-auto Toward(T to, Get get, Set set) {
+auto Toward(T to, const Get& get, const Set& set) {
   return [=, from = std::optional<T>()](float share) mutable {
     if (!from) from = get();
     set(share == 1 ? to : glm::mix(*from, to, share));

@@ -58,7 +58,7 @@ void TextField::Draw(DrawList& list, float opacity) {
 
 void TextField::OnPointerClick(const PointerEvent&) { SetFocus(interactable); }
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
   if (text == _text) return;
   _text = text;
   ShowText();

@@ -24,7 +24,7 @@ class TextField : public Control {
 
   const std::string& GetText() const { return _text; }
   // A real change raises onValueChanged.
-  void SetText(std::string text);
+  void SetText(const std::string& text);
   bool HasFocus() const { return _hasFocus; }
   void SetFocus(bool hasFocus);
 

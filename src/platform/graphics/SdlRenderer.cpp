@@ -40,7 +40,7 @@ SDL_Rect ToSdl(const Rect& rect) {
 }
 
 void SetFillColor(SDL_Renderer* renderer, Color color) {
-  const auto toByte = [](float share) { return static_cast<Uint8>(share * 255 + 0.5f); };
+  const auto toByte = [](float share) { return static_cast<Uint8>(std::lround(share * 255)); };
   SDL_SetRenderDrawColor(renderer, toByte(color.r), toByte(color.g), toByte(color.b), 255);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }

@@ -8,7 +8,7 @@ namespace qb {
 namespace {
 
 struct TweenTest : testing::Test, TestEngine {
-  auto Note(std::string what) {
+  auto Note(const std::string& what) {
     return [this, what] { notes.push_back(what); };
   }
 

@@ -21,7 +21,7 @@ struct TypesetterTest : testing::Test {
     std::u32string lines;
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
       if (i > 0 && layout.glyphs[i].position.y != layout.glyphs[i - 1].position.y) lines += '|';
-      lines += layout.glyphs[i].id.index;
+      lines += static_cast<char32_t>(layout.glyphs[i].id.index);
     }
     return ToUtf8(lines);
   }

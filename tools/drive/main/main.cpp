@@ -19,7 +19,7 @@ std::string CheckTime(const std::string& text) {
 void Serve(Driver& driver) {
   std::string line;
   while (!driver.HasQuit() && !QuitSignal::WasRaised() && std::getline(std::cin, line)) {
-    if (!Trim(line).empty()) std::cout << Answer(driver, line).Dump() << std::endl;
+    if (!Trim(line).empty()) std::cout << Answer(driver, line).Dump() << '\n' << std::flush;
   }
   driver.Quit();
 }
@@ -27,7 +27,7 @@ void Serve(Driver& driver) {
 }  // namespace
 }  // namespace qb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Plays Quillbox without a window, by JSON commands; see docs/drive.md.");
   qb::DriveOptions options;
   std::string now;
@@ -38,13 +38,11 @@ int main(int argc, char** argv) {
   options.now = qb::ParseTicks(now, qb::kTimeFormat).value_or(qb::SystemClock::Now());
   options.language = qb::SystemDevice::LanguageOfEnvironment();
 
-  try {
-    qb::QuitSignal::Install();
-    qb::Driver driver(options);
-    qb::Serve(driver);
-  } catch (const std::exception& error) {
-    std::cout << qb::Failure(error.what()).Dump() << std::endl;
-    qb::Log::Error(error.what());
-    return 1;
-  }
+  qb::QuitSignal::Install();
+  qb::Driver driver(options);
+  qb::Serve(driver);
+} catch (const std::exception& error) {
+  std::cout << qb::Failure(error.what()).Dump() << '\n' << std::flush;
+  qb::Log::Error(error.what());
+  return 1;
 }
