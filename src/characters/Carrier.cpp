@@ -123,7 +123,7 @@ Routine Carrier::PushProcess() {
     }
 
     hand->TryPush(target, true);
-    GameScene::Instance()->currentStage->preparedProductAddCallback.Raise(kind);
+    GameScene::Instance()->currentStage->OpenedFacilityProduct(kind);
     hand->currentPopCooltime += kTick;
     if (hand->TempProductCount() <= 0) break;
     co_await Seconds{kTick};

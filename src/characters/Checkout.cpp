@@ -37,6 +37,12 @@ Routine Checkout::Run() {
   co_await Seconds{Chaser::kTick};
 
   PrepareBubble();
+  co_await TakeOrder();
+  Leave();
+}
+
+// Ends when the customer holds all of it and a seat is free.
+Routine Checkout::TakeOrder() {
   _calculateCoolTime = _counter->ProcessTime();
   const std::vector<Ref<ProductStacker>>& hands = _customer.Hands();
   // The hands take turns; one that has its share passes without a wait, unless all of them do.
@@ -46,7 +52,7 @@ Routine Checkout::Run() {
     if (IsBeingServed()) {
       if (Chaser::IsMatchCurrentStack(hands, _targetCount)) {
         SetCalculating(false);
-        if (!TablesWithRoom().empty()) break;
+        if (!TablesWithRoom().empty()) co_return;
         if (_bubble) _bubble->SetProductEcts(true);
       } else if (_pushCount[kind] < _targetCount[kind]) {
         co_await Serve(hand);
@@ -57,7 +63,6 @@ Routine Checkout::Run() {
     passes = 0;
     co_await Seconds{Chaser::kTick};
   }
-  Leave();
 }
 
 void Checkout::DrawOrder() {

@@ -25,6 +25,7 @@ class Checkout {
  private:
   void DrawOrder();
   void PrepareBubble();
+  Routine TakeOrder();
   bool IsBeingServed();
   Routine Serve(Ref<ProductStacker> hand);
   bool TryTake(ProductStacker& hand, ProductStacker& shelf);

@@ -203,8 +203,7 @@ void Player::Trypush(ProductStacker& target) {
     if (!hand->TryPush(&target, true)) continue;
 
     TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_Display);
-    GameScene::Instance()->currentStage->preparedProductAddCallback.Raise(
-        target.CurrentProductIndex);
+    GameScene::Instance()->currentStage->OpenedFacilityProduct(target.CurrentProductIndex);
   }
 }
 
@@ -277,7 +276,7 @@ void Player::OnEffect(VFX_Type type) {
   }
 }
 
-// Auto-play counts the cool-downs of the hands itself, and pays for nothing.
+// Auto-play counts the cool-downs of the hands itself.
 Routine Player::DoTick() {
   constexpr float kTick = Chaser::kTick;
   while (true) {

@@ -61,7 +61,7 @@ class Player : public Component, public IStageAgent {
   void LoadLastStackData();
   void SaveStackListOnQuit() const;
 
-  // One step of paying, if the last was long enough ago.
+  // One step of paying, if the last was long enough ago (PlayerPayment.cpp).
   void TryPurchase(FacilityBase& interactableObject, const PaymentCallback& moneycb);
   void TryUpgrade(FacilityBase& interactableObject, const PaymentCallback& moneycb,
                   const UpgradeCallback& upradecb);
@@ -89,8 +89,10 @@ class Player : public Component, public IStageAgent {
   void OnVipPackageChange(const BigInt& amount);
   void OnSpeedBuff(int percent);
   void OnStackBuff(int extra);
-  // Pays a tenth of the cost off what remains, if a step is due and there is money.
+  // Pays a tenth of the cost off what remains, if a step is due and there is money. Auto-play
+  // buys nothing.
   bool PayStep(const BigInt& cost, BigInt& remaining, const PaymentCallback& moneycb);
+  void PausePurchasing();
   void AnimateStep();
   void UpdateDepth();
   Routine DoTick();

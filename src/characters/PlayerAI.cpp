@@ -27,8 +27,8 @@ void PlayerAI::InitData(Node& waitPoint) {
   UpdateAIInfo();
   _staffWaitPoint = &waitPoint;
   Chaser::Init(nullptr);
-  GameScene::Instance()->currentStage->facilityAddCallback.AddUnique(
-      this, [this](int /*productIndex*/) { UpdateAIInfo(); });
+  GameScene::Instance()->currentStage->facilityAddCallback.AddUnique(this,
+                                                                     &PlayerAI::RefreshProduct);
   moveCB.Set(player.Get(), &Player::VehicleAnimation);
   moveCB.Raise();
 }

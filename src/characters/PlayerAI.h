@@ -34,6 +34,7 @@ class PlayerAI : public Carrier {
   ProductStacker& HandToFill(int kind) override;
   void OnPulled(ProductStacker& hand, int kind) override;
 
+  void RefreshProduct(int /*productIndex*/) { UpdateAIInfo(); }
   void ActiveAuto(bool isAuto);
   Routine AutoProcess();
   void HandBack(Vec2 nudge) const;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "characters/Player.h"
+#include "characters/PlayerAI.h"
 #include "core/HapticManager.h"
 #include "core/SoundManager.h"
 #include "save/UserData.h"
@@ -24,12 +25,16 @@ BigInt Owed(const BigInt& stored, const BigInt& cost) { return stored < 0 ? cost
 }  // namespace
 
 bool Player::PayStep(const BigInt& cost, BigInt& remaining, const PaymentCallback& moneycb) {
+  if (playerAI->IsRunning()) {
+    PausePurchasing();
+    return false;
+  }
   if (_currentPurchaseCooldown > 0.01f) return false;
 
   UserData& user = *UserData::Instance();
   const BigInt money = user.GetGoods(GoodsType::Money);
   if (money <= 0) {
-    if (std::exchange(_isPurchaseStarted, false)) OnStopPurchasing();
+    PausePurchasing();
     moneycb(false);
     return false;
   }
@@ -46,6 +51,10 @@ bool Player::PayStep(const BigInt& cost, BigInt& remaining, const PaymentCallbac
   }
   if (!HapticManager::Instance()->IsRepeating()) HapticManager::Instance()->Vibrate_Count();
   return true;
+}
+
+void Player::PausePurchasing() {
+  if (std::exchange(_isPurchaseStarted, false)) OnStopPurchasing();
 }
 
 void Player::TryPurchase(FacilityBase& interactableObject, const PaymentCallback& moneycb) {

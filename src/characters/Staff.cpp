@@ -49,6 +49,7 @@ void Staff::InitStaff(const Table_NPC_Data& npcTableData) {
   _waitTime = TableManager::Config_Setting().AIReadyTime;
   _maxStamina = _currentStamina = static_cast<int>(Table_Config_Setting::Const_Staff_Stamina);
   _isSleep = false;
+  _duty.reset();
   _isHired = false;
   _remainHireTime = 0;
   hireEndCallback = nullptr;
@@ -72,6 +73,11 @@ void Staff::OnStackBuff(int extra) {
 
 void Staff::SetStageData(Node& waitPoint, bool isLoad) {
   _staffWaitPoint = &waitPoint;
+  Workplace().facilityAddCallback.AddUnique(this, &Staff::RefreshStaff);
+  InitProcess(isLoad);
+}
+
+void Staff::InitProcess(bool isLoad) {
   switch (_npcData.Type) {
     case E_NPC::Normal: return InitStocker();
     case E_NPC::Cashier: return InitCashier(isLoad);
@@ -82,6 +88,8 @@ void Staff::SetStageData(Node& waitPoint, bool isLoad) {
 
 void Staff::Kill(bool killByScene) {
   if (!killByScene) std::erase(GameScene::Instance()->currentStaffs, this);
+  if (StageObject* stage = GameScene::Instance()->currentStage)
+    stage->facilityAddCallback.RemoveAll(this);
   AbandonRound();
   Chaser::Kill(false);
   PrefabManager::Instance()->KillPrefab(PrefabManager::KEY_Staff, &GetNode());
@@ -91,14 +99,17 @@ Node& Staff::ClockPoint() const { return clockPoint ? *clockPoint : GetNode(); }
 
 void Staff::InitStocker() {
   _plan.Survey(Workplace());
-  Workplace().facilityAddCallback.AddUnique(this, &Staff::RefreshStaff);
   _currentStaffProcess = StartRoutine(StaffProcess());
 }
 
-// The purchases that change a stocker's work have a value of 2 or more. One that has no work yet
-// looks round after any.
+// The purchases that change a stocker's work have a value of 2 or more. Whoever has no work yet
+// looks round after any, since staff can be hired for a facility that is only on offer.
 void Staff::RefreshStaff(int contentstype) {
-  if (contentstype >= 2 || !_plan.HasKinds()) _plan.Survey(Workplace());
+  if (_npcData.Type != E_NPC::Normal) {
+    if (!_duty) InitProcess(false);
+  } else if (contentstype >= 2 || !_plan.HasKinds()) {
+    _plan.Survey(Workplace());
+  }
 }
 
 // After a nap it serves the same kind again.
@@ -166,8 +177,8 @@ void Staff::InitCashier(bool isLoad) {
   if (!till) return AwaitPost();
 
   till->hasStaff = true;
-  TakePost(*till->ProductsStacker().front(),
-           {till->cashierWorkStart, till->cashierWorkEnd, "CashierWork", "CashierIdle"}, isLoad);
+  _duty = {&till->cashierWorkStart, &till->cashierWorkEnd, "CashierWork", "CashierIdle"};
+  TakePost(*till->ProductsStacker().front(), isLoad);
 }
 
 void Staff::InitMaker(bool isLoad) {
@@ -177,8 +188,8 @@ void Staff::InitMaker(bool isLoad) {
 
   FacilityPackageMaker& machine = *machines.front();
   machine.hasStaff = true;
-  TakePost(*machine.OutputStacker(),
-           {machine.makerWorkStart, machine.makerWorkEnd, "Making", "Stop"}, isLoad);
+  _duty = {&machine.makerWorkStart, &machine.makerWorkEnd, "Making", "Stop"};
+  TakePost(*machine.OutputStacker(), isLoad);
 }
 
 // A cat can be hired for a facility that is only on offer. It looks again after the next purchase.
@@ -189,25 +200,31 @@ void Staff::LookForPost(int /*contentstype*/) {
   SetStageData(*_staffWaitPoint, false);
 }
 
-// Of two cats at one post, only the first to arrive is shown working.
-void Staff::TakePost(const ProductStacker& post, const Duty& duty, bool isLoad) {
+void Staff::TakePost(const ProductStacker& post, bool isLoad) {
   if (const Node* point = post.StaffRallyPoint(); point && isLoad) {
     _navMeshAgent->SetEnabled(false);
     SetPosition(point->Position2D());
   }
-  destinationReachedEvent.Set(this, WhileAlive(&post, [this, duty] {
-                                destinationReachedEvent.Clear();
-                                TurnCat(GetNode(), false);
-                                SetAnimationTrigger(duty.idleTrigger);
-                                if (!duty.workStart.IsEmpty()) return;
-                                duty.workStart.Add(this, [this, trigger = duty.workTrigger] {
-                                  SetAnimationTrigger(trigger);
-                                });
-                                duty.workEnd.Add(this, [this, trigger = duty.idleTrigger] {
-                                  SetAnimationTrigger(trigger);
-                                });
-                              }));
+  destinationReachedEvent.Set(this, WhileAlive(&post, [this] { OnPostReached(); }));
   WalkTo(post);
+}
+
+// Of two cats at one post, only the first to arrive is shown working.
+void Staff::OnPostReached() {
+  destinationReachedEvent.Clear();
+  TurnCat(GetNode(), false);
+  ShowIdle();
+  if (!_duty->workStart->IsEmpty()) return;
+  _duty->workStart->Add(this, &Staff::ShowWorking);
+  _duty->workEnd->Add(this, &Staff::ShowIdle);
+}
+
+void Staff::ShowWorking() {
+  if (_duty) SetAnimationTrigger(_duty->workTrigger);
+}
+
+void Staff::ShowIdle() {
+  if (_duty) SetAnimationTrigger(_duty->idleTrigger);
 }
 
 void Staff::SetHired(bool isSuper, std::int64_t duration, std::function<void()> onHireEnd,

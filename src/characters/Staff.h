@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "characters/Carrier.h"
 #include "tables/Table_NPC.h"
@@ -38,14 +39,24 @@ class Staff : public Carrier {
   bool IsHired() const { return _isHired; }
 
  private:
+  // How a post is worked: the events of its facility, and the triggers that answer them.
+  struct Duty {
+    Event<>* workStart;
+    Event<>* workEnd;
+    std::string_view workTrigger;
+    std::string_view idleTrigger;
+  };
+
   Staff* Reserver() override { return this; }
   Routine HandleSurplus() override { return TrashProcess(); }
 
   void OnSpeedBuff(int percent);
   void OnStackBuff(int extra);
 
-  void InitStocker();
+  void InitProcess(bool isLoad);
   void RefreshStaff(int contentstype);
+
+  void InitStocker();
   Routine StaffProcess();
   Routine TrashProcess();
   Routine SleepProcess();
@@ -54,14 +65,10 @@ class Staff : public Carrier {
   void InitMaker(bool isLoad);
   void AwaitPost();
   void LookForPost(int contentstype);
-  // How a post is worked: the events of its facility, and the triggers that answer them.
-  struct Duty {
-    Event<>& workStart;
-    Event<>& workEnd;
-    std::string_view workTrigger;
-    std::string_view idleTrigger;
-  };
-  void TakePost(const ProductStacker& post, const Duty& duty, bool isLoad);
+  void TakePost(const ProductStacker& post, bool isLoad);
+  void OnPostReached();
+  void ShowWorking();
+  void ShowIdle();
 
   Routine hireTimeProcess();
   Routine hireEndProcess();
@@ -77,6 +84,8 @@ class Staff : public Carrier {
   int _currentStamina = 0;
   bool _isSleep = false;
   RoutineHandle _currentStaffProcess;
+  // Of a cashier or a packer that has found a post.
+  std::optional<Duty> _duty;
 
   bool _isHired = false;
   float _remainHireTime = 0;

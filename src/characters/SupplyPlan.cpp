@@ -48,27 +48,33 @@ void SupplyPlan::Survey(const StageObject& stage) {
   if (!packers.empty()) Serve(lanes);
   Serve(counters);
 
-  const auto add = [](StacksByKind& stacks, ProductStacker* stack) {
-    if (stack) stacks[stack->CurrentProductIndex].emplace_back(stack);
-  };
-  const auto addShelves = [&](const FacilityTill* till) {
-    for (ProductStacker* shelf : till->ProductsStacker()) add(_pushStackers, shelf);
-  };
   _pushStackers.clear();
-  for (const auto* counter : counters) addShelves(counter);
-  for (const auto* packer : packers) add(_pushStackers, packer->InputStackers());
-  for (const auto* lane : lanes) addShelves(lane);
+  for (const auto* counter : counters) AddShelves(*counter);
+  for (const auto* packer : packers) AddPushStacker(*packer->InputStackers());
+  for (const auto* lane : lanes) AddShelves(*lane);
 
   _popStackers.clear();
   for (const auto* maker : stage.GetPurchasedFacilitys<FacilityMaker>(E_Facility::Product)) {
-    add(_popStackers, maker->GetProductStacker());
+    AddPopStacker(*maker->GetProductStacker());
   }
   if (_scope == Scope::Stocker) {
     for (const auto* farm : stage.GetPurchasedFacilitys<FacilityFarm>(E_Facility::Counter)) {
-      add(_popStackers, farm->GetProductStacker());
+      AddPopStacker(*farm->GetProductStacker());
     }
   }
-  for (const auto* packer : packers) add(_popStackers, packer->OutputStacker());
+  for (const auto* packer : packers) AddPopStacker(*packer->OutputStacker());
+}
+
+void SupplyPlan::AddShelves(const FacilityTill& till) {
+  for (ProductStacker* shelf : till.ProductsStacker()) AddPushStacker(*shelf);
+}
+
+void SupplyPlan::AddPushStacker(ProductStacker& target) {
+  _pushStackers[target.CurrentProductIndex].emplace_back(&target);
+}
+
+void SupplyPlan::AddPopStacker(ProductStacker& source) {
+  _popStackers[source.CurrentProductIndex].emplace_back(&source);
 }
 
 int SupplyPlan::Kind() const { return HasKinds() ? _pushProducts[_currentProductOrder] : 0; }

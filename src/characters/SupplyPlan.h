@@ -7,6 +7,7 @@
 
 namespace qb {
 
+class FacilityTill;
 class ProductStacker;
 class Staff;
 class StageObject;
@@ -47,10 +48,15 @@ class SupplyPlan {
   template <class Till>
   void Serve(std::vector<Till*> tills);
   bool Serves(int kind) const;
+  void AddShelves(const FacilityTill& till);
+  void AddPushStacker(ProductStacker& target);
+  void AddPopStacker(ProductStacker& source);
 
   Scope _scope;
+  // The kinds that it serves.
   std::vector<int> _pushProducts;
   size_t _currentProductOrder = 0;
+  // A carrier pushes onto its targets and pops from its sources.
   StacksByKind _pushStackers;
   StacksByKind _popStackers;
   Ref<ProductStacker> _currentPushStacker;

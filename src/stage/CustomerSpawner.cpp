@@ -15,11 +15,17 @@ bool CustomerSpawner::HasRoom(int maxCustomerCount) {
   return GameScene::Instance()->CurrentCustomerCount() < maxCustomerCount;
 }
 
+bool CustomerSpawner::HasCounter() const {
+  return !_stage.GetPurchasedFacilitys<FacilityCounter>(E_Facility::Counter).empty();
+}
+
 Routine CustomerSpawner::AddCustomerProcess() {
-  _isReady = !_stage.GetPurchasedFacilitys<FacilityCounter>(E_Facility::Counter).empty();
+  _isReady = HasCounter();
   _stage.preparedProductAddCallback.Add(
       this, [this](int kind) { _isReady = kind == GameConfig::PizzaIndex; });
   co_await Until{[this] { return _isReady; }};
+  // Only those who pay call others in, so a crowd that found no counter would be the last.
+  co_await Until{[this] { return HasCounter(); }};
 
   _stage.customerOutCallback.Add(this, &CustomerSpawner::OnCustomerOut);
   const int count = _stage.StageBaseData().NpcCount;

@@ -19,11 +19,13 @@ class CustomerSpawner : public Tracked {
   static bool HasRoom(int maxCustomerCount);
 
  private:
+  bool HasCounter() const;
   Routine Burst(int mostPresent, int lastOrdinal);
   void OnCustomerOut();
   Routine Refill();
 
   StageObject& _stage;
+  // The last kind of product to be announced was food.
   bool _isReady = false;
   RoutineHandle _refill;
 };

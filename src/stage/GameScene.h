@@ -67,8 +67,12 @@ class GameScene : public MonoSingleton<GameScene> {
   Event<> navUpdateCallBack;
 
  private:
+  // Starting, pausing and quitting (GameSceneLifecycle.cpp).
   Routine StartUp();
+  Routine AnalyticsProcess();
   Routine ResourcesProcess();
+  void GameInitProcess();
+  Routine InitAD();
   void OnApplicationPause(bool isPaused) const;
 
   void ClearFloor();

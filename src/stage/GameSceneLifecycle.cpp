@@ -49,28 +49,21 @@ void GameScene::Start() {
 
 Routine GameScene::StartUp() {
   ShowFullLoading(0.2f, true);
+  co_await AnalyticsProcess();
+  ShowFullLoading(0.4f, false);
+  co_await ResourcesProcess();
+  ShowFullLoading(0.6f, false);
+  GameInitProcess();
+}
+
+Routine GameScene::AnalyticsProcess() {
   AdService::InitAds();
   AnalyticsService::InitMessaging();
   AnalyticsService::Init();
   LocalPush::Init();
   LocalPush::RemoveAllNotification();
-
   co_await Until{AnalyticsService::IsInitFinish};
   SignInService::Instance()->InitSignIn();
-  ShowFullLoading(0.4f, false);
-
-  co_await ResourcesProcess();
-  ShowFullLoading(0.6f, false);
-
-  TimeHelper::Init();
-  if (!CheckGameVersion()) co_return DemandUpdate();
-  ShowFullLoading(0.8f, false);
-  UserData::Instance()->LoadAllUserData();
-  InitStage(false);
-  isLoadComplete = true;
-
-  co_await Until{AdService::IsInitialized};
-  SetADItem();
 }
 
 Routine GameScene::ResourcesProcess() {
@@ -81,6 +74,23 @@ Routine GameScene::ResourcesProcess() {
   co_await PrefabManager::Instance()->InitPool();
   co_await SoundManager::Init();
   ColorManager::InitLocal();
+}
+
+// A game that is too old never touches the save.
+void GameScene::GameInitProcess() {
+  TimeHelper::Init();
+  if (!CheckGameVersion()) return DemandUpdate();
+
+  ShowFullLoading(0.8f, false);
+  UserData::Instance()->LoadAllUserData();
+  InitStage(false);
+  isLoadComplete = true;
+  StartRoutine(InitAD());
+}
+
+Routine GameScene::InitAD() {
+  co_await Until{AdService::IsInitialized};
+  SetADItem();
 }
 
 void GameScene::OnApplicationPause(bool isPaused) const {

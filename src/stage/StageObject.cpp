@@ -14,6 +14,7 @@
 #include "services/EventLog.h"
 #include "stage/GameScene.h"
 #include "stage/facilities/FacilityDecoration.h"
+#include "stage/facilities/FacilityHR.h"
 #include "stage/rooms/StageRoom.h"
 #include "stage/triggers/MartDoor.h"
 #include "tables/TableManager.h"
@@ -73,11 +74,14 @@ Routine StageObject::InitStage(int stageIndex, bool isNext) {
   SetFacilityList();
   SetStageData();
   LoadUserData();
+  // At once, or the cat would step on whatever lies here where it stood in the last shop.
+  SetPlayerStartPoint();
   co_await NextFrame{};
 
   GameScene::Instance()->UpdateNavMesh();
   stageLoadCallback.Raise();
   StartRoutine(_customers.AddCustomerProcess());
+  SetHRFacility();
   co_await NextFrame{};
 
   Open(stageIndex, isNext);
@@ -135,13 +139,13 @@ void StageObject::LoadUserData() {
       facility->SetPurchaseCondition(false, false, false, -1);
     }
   }
-  LoadPurchaseDecoration(-1);
+  RestoreDecorations();
 }
 
 void StageObject::RestoreGroup(const std::vector<int>& levels, const std::vector<int>& bought) {
   for (const int level : levels) {
     const Table_Stage_Data& row = RowOf(level);
-    if (std::count(bought.begin(), bought.end(), level) > 0) {
+    if (std::ranges::count(bought, level) > 0) {
       SetPurchasedObject(level, false, true, -1);
     } else if (row.UnlockCost <= 0 && row.UnlockLevel == 0) {
       EventLog::LogGameEvent("m_open_slot", {{"slot", std::to_string(level)}});
@@ -152,16 +156,21 @@ void StageObject::RestoreGroup(const std::vector<int>& levels, const std::vector
   }
 }
 
-void StageObject::LoadPurchaseDecoration(int focusdecoid, const std::function<void()>& cameracb) {
-  if (focusdecoid >= 2) {
-    _purchasedDeco.insert(focusdecoid);
-    for (FacilityDecoration* decoration : facilityDecoration) {
-      if (_purchasedDeco.contains(decoration->MatchIndex()))
-        decoration->SetPurchased(focusdecoid, cameracb);
-    }
-    return;
-  }
+void StageObject::SetHRFacility() const {
+  for (auto* office : GetNode().GetComponentsInChildren<FacilityHR>()) office->InitTrigger();
+}
 
+void StageObject::LoadPurchaseDecoration(int focusdecoid, const std::function<void()>& cameracb) {
+  if (focusdecoid < 2) return RestoreDecorations();
+
+  _purchasedDeco.insert(focusdecoid);
+  for (FacilityDecoration* decoration : facilityDecoration) {
+    if (!_purchasedDeco.contains(decoration->MatchIndex())) continue;
+    decoration->SetPurchased(focusdecoid, cameracb);
+  }
+}
+
+void StageObject::RestoreDecorations() {
   UserData& user = *UserData::Instance();
   _purchasedDeco.clear();
   for (const int line : TableManager::FacilityUpgrade().GetIndexGroup(user.currentStageIndex)) {
@@ -177,7 +186,6 @@ void StageObject::LoadPurchaseDecoration(int focusdecoid, const std::function<vo
 void StageObject::Open(int stageIndex, bool isNext) {
   GameScene& scene = *GameScene::Instance();
   SoundManager::Instance()->PlayBGM(_stageBaseData.StageBgm, true);
-  SetPlayerStartPoint();  // now, so that the camera has caught up when the loading screen goes
   scene.KillFullLoading(WhileAlive(this, [this, isNext] {
     SetPlayerStartPoint();
     AdService::Instance()->RunInterstitialADProcess(isNext);

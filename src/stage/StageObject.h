@@ -125,6 +125,8 @@ class StageObject : public Component {
   void SetStageData();
   void LoadUserData();
   void RestoreGroup(const std::vector<int>& levels, const std::vector<int>& bought);
+  void RestoreDecorations();
+  void SetHRFacility() const;
   void Open(int stageIndex, bool isNext);
   static void ShowAppOpenAds();
 
@@ -132,6 +134,7 @@ class StageObject : public Component {
   bool IsPurchasable(int level) const;
   void Register(FacilityBase& facility, bool isLoad);
   void UnlockChildren(int level, bool isLoad);
+  void BuyLinked(int level, int unlocklevel);
   const std::vector<Ref<FacilityBase>>& PurchasedGroup(E_Facility type) const;
   Routine IGuideNextFacility();
 

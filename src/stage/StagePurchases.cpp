@@ -13,8 +13,8 @@ namespace qb {
 namespace {
 
 bool IsStoredAsBought(int level) {
-  const std::vector<int> bought = UserData::Instance()->UserStageData().GetPurchasedFacilitys();
-  return std::count(bought.begin(), bought.end(), level) > 0;
+  return std::ranges::count(UserData::Instance()->UserStageData().GetPurchasedFacilitys(), level) >
+         0;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ FacilityBase* StageObject::GetFacilityByLevel(int level) const {
 }
 
 bool StageObject::IsPurchasable(int level) const {
-  return std::count(_purchasableLevels.begin(), _purchasableLevels.end(), level) > 0;
+  return std::ranges::count(_purchasableLevels, level) > 0;
 }
 
 int StageObject::GetLatetsUnlockLevel() const {
@@ -46,13 +46,17 @@ void StageObject::SetPurchasedObject(int level, bool isUnlock, bool isLoad, int 
   if (!isUnlock) return;
 
   UnlockChildren(level, isLoad);
-  const std::vector<int>* group = unlocklevel > 0 ? _unlockLevels.Find(unlocklevel) : nullptr;
-  if (group && group->size() >= 2) {
-    for (const int linked : *group) {
-      if (linked != level) SetPurchasedObject(linked, true, true, linked);
-    }
-  }
+  if (unlocklevel > 0) BuyLinked(level, unlocklevel);
   UIManager::Instance()->OnStageLoadComplete();
+}
+
+// A slot that comes along in this way brings what it unlocks too, if that is more than one slot.
+void StageObject::BuyLinked(int level, int unlocklevel) {
+  const std::vector<int>* group = _unlockLevels.Find(unlocklevel);
+  if (!group || group->size() < 2) return;
+  for (const int linked : *group) {
+    if (linked != level) SetPurchasedObject(linked, true, true, linked);
+  }
 }
 
 void StageObject::Register(FacilityBase& facility, bool isLoad) {

@@ -45,6 +45,12 @@ inline void StandOn(const FacilityBase& facility, std::string_view spotName) {
   throw DriveError("the facility has no such spot");
 }
 
+inline void GoToStage(TestGame& game, int stage) {
+  UserData::Instance()->OpenNewStage(stage);
+  GameScene::Instance()->NextStage(stage);
+  FinishLoading(game);
+}
+
 // How far a player has come.
 struct Progress {
   static constexpr int kEverything = 127;

@@ -41,7 +41,9 @@ void BuffArea::InitBuff(E_BuffGroup buff) {
   const auto onEnter = [this] {
     _isPassingThrough = GameScene::Instance()->player->GetPlayerAI().IsRunning();
   };
-  _spot.Attach(buffTrigger, {onEnter, [this] { Linger(); }, [this] { isBuffOpen = false; }});
+  _spot.Attach(buffTrigger, {.onEnter = onEnter,
+                             .onStand = [this] { Linger(); },
+                             .onExit = [this] { isBuffOpen = false; }});
   ActiveBuffObject(false);
 }
 
@@ -56,12 +58,11 @@ void BuffArea::ShowBuffArea(E_BuffGroup buff) {
   isBuffOpen = false;
   SetGroup(buff);
   adBuffButton = UIManager::Instance()->GetBuffButton(buff);
-  if (adBuffButton) {
-    adBuffButton->ActiveBuffTimer(buff, WhileAlive(this, [this] {
-                                    RequestPopup();
-                                    isBuffOpen = false;
-                                  }));
-  }
+  const auto onPress = [this] {
+    RequestPopup();
+    isBuffOpen = false;
+  };
+  if (adBuffButton) adBuffButton->ActiveBuffTimer(buff, WhileAlive(this, onPress));
   ActiveBuff(buff != E_BuffGroup::None);
 }
 

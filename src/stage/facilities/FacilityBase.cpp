@@ -1,5 +1,7 @@
 #include "stage/facilities/FacilityBase.h"
 
+#include <cmath>
+
 #include "characters/Player.h"
 #include "core/CameraManager.h"
 #include "core/Positioner.h"
@@ -180,6 +182,14 @@ void FacilityBase::PushMoney(const BigInt& price, bool checkbuff) {
 
 const Table_Facility_Data& FacilityBase::FacilityData() const {
   return TableManager::Facility().Find(stageData.FacilityIndex);
+}
+
+float FacilityBase::UpgradedTime(float value) const {
+  return FacilityData().ProductTimeDefault - std::trunc(value);
+}
+
+int FacilityBase::UpgradedCapacity(float value) const {
+  return FacilityData().ProductStackDefault + static_cast<int>(value);
 }
 
 Node* FacilityBase::BodyTransform() const { return bodyObject; }

@@ -82,6 +82,11 @@ class FacilityBase : public Component, public ITutorialListener {
 
   virtual std::vector<NamedSpot> WorkSpots() const { return {}; }
 
+  // The row's time and capacity under an upgrade of that value, of which only the whole part
+  // counts.
+  float UpgradedTime(float value) const;
+  int UpgradedCapacity(float value) const;
+
   static Player& ThePlayer();
   static void ClearTutorial(E_TutorialType type, int targetLevel = -1);
   // A bubble from the pool, on the floor layer; null when the pool has none.

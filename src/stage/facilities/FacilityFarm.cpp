@@ -18,7 +18,7 @@ void FacilityFarm::ReadFields(Fields& fields) {
 }
 
 void FacilityFarm::HandToPlayer() {
-  for (ProductStacker* hand : ThePlayer().ProductStackers()) hand->TryPop(productStacker);
+  ThePlayer().TryPop(productStacker, productStacker->CurrentProductIndex);
 }
 
 void FacilityFarm::OnRunStarted() {

@@ -1,7 +1,5 @@
 #include "stage/facilities/FacilityMaker.h"
 
-#include <cmath>
-
 #include "characters/Player.h"
 #include "core/GameConfig.h"
 #include "core/SoundManager.h"
@@ -40,11 +38,11 @@ void FacilityMaker::InitStacker() {
 }
 
 void FacilityMaker::OnSpeedUpgrade(float value, float /*level*/) {
-  processTime = FacilityData().ProductTimeDefault - std::trunc(value);
+  processTime = UpgradedTime(value);
 }
 
 void FacilityMaker::OnStackUpgrade(float value, float /*level*/) {
-  productStacker->maxProductCount = FacilityData().ProductStackDefault + static_cast<int>(value);
+  productStacker->maxProductCount = UpgradedCapacity(value);
   productStacker->SetMaxCount();
   InitProcess();
 }

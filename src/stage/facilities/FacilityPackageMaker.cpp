@@ -1,7 +1,5 @@
 #include "stage/facilities/FacilityPackageMaker.h"
 
-#include <cmath>
-
 #include "characters/Player.h"
 #include "core/GameConfig.h"
 #include "core/SoundManager.h"
@@ -46,12 +44,11 @@ void FacilityPackageMaker::InitStacker() {
   SetCapacity(FacilityData().ProductStackDefault);
   if (upgradeEffect) upgradeEffect->SetActive(false);
 
-  UserData::Instance()->_speedPacakageBuffCB.Set(this, [this](float value, float /*level*/) {
-    processTime = FacilityData().ProductTimeDefault - std::trunc(value);
-  });
-  UserData::Instance()->_stackPacakageBuffCB.Set(this, [this](float value, float /*level*/) {
-    SetCapacity(FacilityData().ProductStackDefault + static_cast<int>(value));
-  });
+  UserData& user = *UserData::Instance();
+  user._speedPacakageBuffCB.Set(this,
+                                [this](float value, float) { processTime = UpgradedTime(value); });
+  user._stackPacakageBuffCB.Set(
+      this, [this](float value, float) { SetCapacity(UpgradedCapacity(value)); });
 }
 
 void FacilityPackageMaker::SetCapacity(int capacity) {
@@ -62,17 +59,18 @@ void FacilityPackageMaker::SetCapacity(int capacity) {
 }
 
 void FacilityPackageMaker::InitTrigger() {
-  const auto setAtOutput = [this](bool isThere) {
-    return [this, isThere] {
-      outputStacker->hasPlayer = isThere;
-      PlayCounterAni(isThere);
-    };
-  };
   _inputSpot.Attach(inputTrigger, {.onStand = [this] { TakeInput(); }});
-  _outputSpot.Attach(outputTrigger,
-                     {setAtOutput(true), [this] { GiveOutput(); }, setAtOutput(false)});
-  _makerSpot.Attach(makerTrigger, {[this] { _hasPlayer = true; }, [this] { PackByHand(); },
-                                   [this] { _hasPlayer = false; }});
+  _outputSpot.Attach(outputTrigger, {.onEnter = [this] { SetPlayerAtOutput(true); },
+                                     .onStand = [this] { GiveOutput(); },
+                                     .onExit = [this] { SetPlayerAtOutput(false); }});
+  _makerSpot.Attach(makerTrigger, {.onEnter = [this] { _hasPlayer = true; },
+                                   .onStand = [this] { PackByHand(); },
+                                   .onExit = [this] { _hasPlayer = false; }});
+}
+
+void FacilityPackageMaker::SetPlayerAtOutput(bool isThere) {
+  outputStacker->hasPlayer = isThere;
+  PlayCounterAni(isThere);
 }
 
 void FacilityPackageMaker::TakeInput() {

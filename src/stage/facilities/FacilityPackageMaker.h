@@ -43,6 +43,7 @@ class FacilityPackageMaker : public FacilityBase {
   void SetCapacity(int capacity);
   void PlayCounterAni(bool play);
   void TakeInput();
+  void SetPlayerAtOutput(bool isThere);
   void GiveOutput();
   void PackByHand();
 

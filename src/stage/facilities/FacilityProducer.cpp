@@ -40,8 +40,9 @@ void FacilityProducer::InitTrigger() {
   const auto onStand = [this] {
     if (_productSpot.elapsed >= productThreshold) HandToPlayer();
   };
-  _productSpot.Attach(productTrigger, {[this] { productStacker->hasPlayer = true; }, onStand,
-                                       [this] { productStacker->hasPlayer = false; }});
+  _productSpot.Attach(productTrigger, {.onEnter = [this] { productStacker->hasPlayer = true; },
+                                       .onStand = onStand,
+                                       .onExit = [this] { productStacker->hasPlayer = false; }});
 }
 
 void FacilityProducer::InitProcess() {

@@ -1,7 +1,6 @@
 #include "stage/facilities/FacilityTill.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "characters/Player.h"
 #include "engine/animation/Animator.h"
@@ -37,7 +36,7 @@ void FacilityTill::InitStacks(const std::vector<int>& kinds) {
 }
 
 void FacilityTill::OnSpeedUpgrade(float value, float /*level*/) {
-  processTime = FacilityData().ProductTimeDefault - std::trunc(value);
+  processTime = UpgradedTime(value);
 }
 
 void FacilityTill::InitTrigger() {

@@ -207,6 +207,7 @@ Routine FacilityVehicleCounter::ExitProcess(bool reward) {
 
   _currentVehicle->UnloadProducts();
   co_await Money().MoneyPush(TableManager::Config_Setting().MoneyStackSpeedCar);
+  co_await NextFrame{};  // for the last bill to land
   co_await Money().MoneyPop();
   co_await EndOfFrame{};
   Money().StopGetMoneyEffect();

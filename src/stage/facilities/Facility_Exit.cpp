@@ -110,12 +110,7 @@ void Facility_Exit::SetGetMoneyTrigger(bool isGetMoneyComplete) {
   if (_isOpened && !isGetMoneyComplete && !Money().HasBills()) ShowPlayerStartMoney();
   Money().AttachSpot(moneyTrigger, {.restartsRampOnEachVisit = false,
                                     .onBill = [this] { OnBillPickedUp(); },
-                                    .onEmpty =
-                                        [] {
-                                          if (!UserData::Instance()->GetFirstOpenData().IsGetMoney)
-                                            return;
-                                          ClearTutorial(E_TutorialType::Get_Money);
-                                        }});
+                                    .onEmpty = OnSpotEmpty});
 }
 
 void Facility_Exit::ShowPlayerStartMoney() {
@@ -129,7 +124,12 @@ void Facility_Exit::ShowPlayerStartMoney() {
 void Facility_Exit::OnBillPickedUp() {
   EffectManager::Instance()->EarnGoodsEffect(GoodsType::Money, 1, Money().Stacker()->GetNode());
   UserData::Instance()->OnGetMoney();
-  SetPassable(false);
+  SetGetMoneyComplete();
+}
+
+// The spot is empty before the gate has paid, too.
+void Facility_Exit::OnSpotEmpty() {
+  if (UserData::Instance()->GetFirstOpenData().IsGetMoney) ClearTutorial(E_TutorialType::Get_Money);
 }
 
 void Facility_Exit::SetPassable(bool isPassable) { playerBlockCollider->isTrigger = isPassable; }

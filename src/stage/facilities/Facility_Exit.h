@@ -32,6 +32,8 @@ class Facility_Exit : public FacilityBase {
   void SetGetMoneyTrigger(bool isGetMoneyComplete);
   void ShowPlayerStartMoney();
   void OnBillPickedUp();
+  static void OnSpotEmpty();
+  void SetGetMoneyComplete() { SetPassable(false); }
   void SetPassable(bool isPassable);
 
   Ref<Animator> exitAnimator;

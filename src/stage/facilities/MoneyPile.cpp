@@ -64,12 +64,16 @@ void MoneyPile::CheckRemainStackMoney() {
   const auto stored =
       UserData::Instance()->UserStageData().GetRemainStackMoney(_facility.MatchNum());
   // Half of the range leaves room for the bills that are still to come.
-  int count = std::clamp(SaturateToInt(stored.count), 0, std::numeric_limits<int>::max() / 2);
-  _total = {stored.price * count, count};
+  constexpr int kMostStored = std::numeric_limits<int>::max() / 2;
+  MoneyInit(std::clamp(SaturateToInt(stored.count), 0, kMostStored), stored.price);
+}
+
+void MoneyPile::MoneyInit(int count, const BigInt& price) {
+  _total = {price * count, count};
   for (; count > 0 && !IsStackFull(); --count) {
-    moneyStacker->Push(&Product::SpawnBill(stored.price, *moneyTransform), false, false);
+    moneyStacker->Push(&Product::SpawnBill(price, *moneyTransform), false, false);
   }
-  _overflow = {stored.price * count, count};
+  _overflow = {price * count, count};
 }
 
 void MoneyPile::Queue(const BigInt& price) {
@@ -114,7 +118,7 @@ void MoneyPile::AttachSpot(ColliderTrigger* moneyTrigger, PickupRule rule) {
   _rule = std::move(rule);
 
   const auto onEnter = [this] {
-    if (_rule.restartsRampOnEachVisit) RestartRamp();
+    if (_rule.restartsRampOnEachVisit) moneysDivThreshold = 0;
   };
   const auto onStand = [this] {
     if (_spot.elapsed < TableManager::Config_Setting().GetStartMoneyTime) return;

@@ -51,7 +51,6 @@ class MoneyPile : public Tracked {
 
   // The longer the cat stands on the spot, the more bills it picks up at a time.
   void AttachSpot(ColliderTrigger* moneyTrigger, PickupRule rule);
-  void RestartRamp() { moneysDivThreshold = 0; }
   // Sends the top bill to the player; false when there is none.
   bool SendBill();
   // Sends every bill, one a frame.
@@ -73,6 +72,7 @@ class MoneyPile : public Tracked {
     int count = 0;
   };
 
+  void MoneyInit(int count, const BigInt& price);
   bool IsStackFull() const;
   Product* TakeTopBill();
   void PickUpBatch();
@@ -96,6 +96,7 @@ class MoneyPile : public Tracked {
 
   PlayerSpot _spot;
   PickupRule _rule;
+  // The bills that go at a time, rounded up.
   float moneysDivThreshold = 0;
   bool _isPopingStarted = false;
   RoutineHandle _moneySoundRoutine;

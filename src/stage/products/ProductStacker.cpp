@@ -18,8 +18,6 @@
 namespace qb {
 namespace {
 
-constexpr int kCarryingLayer = 1;
-
 // Owners count in steps of 0.1 s, which never add up exactly.
 bool IsCoolingDown(float current, float max) { return current <= max - 0.01f; }
 
@@ -61,9 +59,14 @@ void ProductStacker::Init(int productIndex, Animator* animator, bool isCounter) 
 }
 
 void ProductStacker::Kill() {
+  std::vector<Product*> items;
   for (const Node* column : productParents) {
-    for (Product* product : column->GetComponentsInChildren<Product>()) product->Kill();
+    for (Product* item : column->GetComponentsInChildren<Product>()) items.push_back(item);
   }
+  // A landing lays the whole stack out again, so all must have landed before any goes.
+  for (Product* item : items) Tween::CompleteAll(item->GetNode());
+  for (Product* item : items) item->Kill();
+
   _stackProducts.clear();
   tempProductCount = 0;
   currentProductCount = 0;

@@ -1,12 +1,12 @@
 #include "characters/SupplyPlan.h"
 #include "engine/animation/Animator.h"
-#include "tests/game/characters/CharacterTest.h"
+#include "tests/support/FloorTest.h"
 #include "ui/hud/UIManager.h"
 
 namespace qb {
 namespace {
 
-struct CarrierTest : CharacterTest {
+struct CarrierTest : FloorTest {
   static constexpr int kSecondOvenLevel = 13;
 
   static Staff& Stocker() { return *Floor().currentStaffs.front(); }

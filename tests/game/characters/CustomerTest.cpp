@@ -1,11 +1,11 @@
 #include "engine/animation/Animator.h"
 #include "stage/facilities/FacilityTable.h"
-#include "tests/game/characters/CharacterTest.h"
+#include "tests/support/FloorTest.h"
 
 namespace qb {
 namespace {
 
-struct CustomerTest : CharacterTest {
+struct CustomerTest : FloorTest {
   static void StockCounter() {
     FillUp(Shelf(0));
     FillUp(Shelf(1));

@@ -1,11 +1,11 @@
 #include "characters/ClickableObject.h"
 #include "engine/render/Camera.h"
-#include "tests/game/characters/CharacterTest.h"
+#include "tests/support/FloorTest.h"
 
 namespace qb {
 namespace {
 
-struct PlayerTest : CharacterTest, Tracked {
+struct PlayerTest : FloorTest, Tracked {
   static constexpr Vec2 kMiddle{375, 800};
 
   // The camera first shows what is for sale.

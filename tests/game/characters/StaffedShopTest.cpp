@@ -1,7 +1,7 @@
 #include <map>
 
 #include "engine/navigation/Navigation.h"
-#include "tests/game/characters/CharacterTest.h"
+#include "tests/support/FloorTest.h"
 #include "ui/hud/UIManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -18,7 +18,7 @@ void PrintTo(const ShopDay& day, std::ostream* out) {
   *out << "stage" << day.stage << "seed" << day.seed << (day.hasAutoPlay ? "auto" : "");
 }
 
-struct LongStaffedShopTest : CharacterTest, Tracked, testing::WithParamInterface<ShopDay> {
+struct LongStaffedShopTest : FloorTest, Tracked, testing::WithParamInterface<ShopDay> {
   // A cat off the mesh by less than its own radius, in floor units, touches nothing.
   static constexpr float kClearance = 0.25f;
   static constexpr int kLongestWalkFrames = 30 * 60;
@@ -47,16 +47,7 @@ struct LongStaffedShopTest : CharacterTest, Tracked, testing::WithParamInterface
     }
   }
 
-  // Bills pile up for as long as nobody collects them, so they are left out.
-  static size_t LiveObjects() {
-    const Node& root = Scene::Instance()->Root();
-    size_t count = Scene::Instance()->NodeCount();
-    for (const Product* product : root.GetComponentsInChildren<Product>()) {
-      if (product->productIndex != GameConfig::MoneyIndex) continue;
-      count -= 1 + product->GetNode().Children().size();
-    }
-    return count;
-  }
+  static size_t LiveObjects() { return Scene::Instance()->NodeCount(); }
 
   std::map<const Chaser*, int> framesWalked;
 };

@@ -3,14 +3,14 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/game/characters/CharacterTest.h"
+#include "tests/support/FloorTest.h"
 
 namespace qb {
 namespace {
 
 // A member of staff without a post, on a floor of the test's own far from the shop: a room of 10 by
 // 10 with a thin wall across it that leaves a gap at one end.
-struct WalkerTest : CharacterTest, Tracked {
+struct WalkerTest : FloorTest, Tracked {
   static Vec2 InRoom(float x, float y) { return kFloorProjection.Point({60 + x, y}); }
 
   void SetUp() override {

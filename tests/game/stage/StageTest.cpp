@@ -11,12 +11,6 @@
 namespace qb {
 namespace {
 
-void GoToStage(TestGame& game, int stage) {
-  UserData::Instance()->OpenNewStage(stage);
-  GameScene::Instance()->NextStage(stage);
-  FinishLoading(game);
-}
-
 TEST(Version, ComparesNumberByNumber) {
   for (const char* newer : {"1.10.1", "1.11.0", "2.0.0"})
     EXPECT_TRUE(IsOlderVersion("1.10.0", newer));

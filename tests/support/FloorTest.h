@@ -16,7 +16,7 @@
 namespace qb {
 
 // The whole game, with short ways to what stands on its floor. Advertisements never interrupt it.
-struct CharacterTest : testing::Test {
+struct FloorTest : testing::Test {
   // Of the first shop.
   static constexpr int kOvenLevel = 3;
   static constexpr int kCounterLevel = 5;
