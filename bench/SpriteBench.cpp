@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
-#include "bench/FinishPicture.h"
+#include "bench/Benchmarks.h"
+#include "bench/MeasuringRenderer.h"
+#include "bench/Samples.h"
+#include "engine/base/Errors.h"
 #include "engine/render/AtlasPage.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/SpriteRenderer.h"
@@ -109,37 +111,34 @@ class BareSprites {
 
 // Milliseconds until the picture is finished.
 template <class Sprites>
-double TimeFrame(Sprites& sprites, int frame, const OffscreenRenderer& renderer) {
-  const auto start = std::chrono::steady_clock::now();
+double TimeFrame(Sprites& sprites, int frame, const MeasuringRenderer& renderer) {
+  const Stopwatch watch;
   sprites.Draw(frame);
-  FinishPicture(renderer);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  renderer.Finish();
+  return watch.Elapsed();
 }
 
-// The two take turns, so that a busy machine slows both alike. `ratio` should stay below 1.15.
-void SpritesThroughSceneAgainstSdl(benchmark::State& state) {
-  OffscreenRenderer renderer;
+}  // namespace
+
+// The two take turns, so that a busy machine slows both alike.
+void MeasureSprites(benchmark::State& state, Length length) {
+  MeasuringRenderer renderer;
   SceneSprites scene(renderer);
   const Sprite* sprite = Atlases::Find(kBenchSprite);
-  if (!sprite) return state.SkipWithError("the assets are not built");
+  if (!sprite) throw FatalError("the assets are not built");
   BareSprites bare(SDL_GetRenderer(renderer.Window()), *sprite);
   TimeFrame(scene, 0, renderer);
   TimeFrame(bare, 0, renderer);
 
-  int frames = 0;
-  double sceneTime = 0;
-  double sdlTime = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    ++frames;
-    sceneTime += TimeFrame(scene, frames, renderer);
-    sdlTime += TimeFrame(bare, frames, renderer);
+  Samples times;
+  Samples againstSdl;
+  for (int frame = Amount(length, 150, 1); frame > 0; --frame) {
+    const double time = TimeFrame(scene, frame, renderer);
+    times.Add(time);
+    againstSdl.Add(time / TimeFrame(bare, frame, renderer));
   }
-  state.counters["scene_ms"] = sceneTime / frames;
-  state.counters["sdl_ms"] = sdlTime / frames;
-  state.counters["ratio"] = sceneTime / sdlTime;
+  state.counters["sprites"] = times.Mean();
+  state.counters["sprites_ratio"] = againstSdl.Median();
 }
-BENCHMARK(SpritesThroughSceneAgainstSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-}  // namespace
 }  // namespace qb

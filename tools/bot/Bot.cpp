@@ -48,6 +48,7 @@ bool Bot::WalkTo(Vec2 place) {
 
 void Bot::Step() {
   _thumb.Move();
+  if (beforeFrame) beforeFrame();
   _driver.Step();
   ++_frame;
   if (onFrame) onFrame();

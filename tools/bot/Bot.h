@@ -36,7 +36,8 @@ class Bot {
   std::string Describe() const;
 
   BotHabits habits;
-  // Runs after every frame.
+  // These run right before and right after every frame.
+  std::function<void()> beforeFrame;
   std::function<void()> onFrame;
 
  private:
