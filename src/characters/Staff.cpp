@@ -174,7 +174,7 @@ void Staff::Wake() {
 void Staff::InitCashier(bool isLoad) {
   FacilityTill* till = FirstUnstaffed<FacilityCounter>();
   if (!till) till = FirstUnstaffed<FacilityVehicleCounter>();
-  if (!till) return AwaitPost();
+  if (!till) return;
 
   till->hasStaff = true;
   _duty = {&till->cashierWorkStart, &till->cashierWorkEnd, "CashierWork", "CashierIdle"};
@@ -184,20 +184,12 @@ void Staff::InitCashier(bool isLoad) {
 void Staff::InitMaker(bool isLoad) {
   const auto machines =
       Workplace().GetPurchasedFacilitys<FacilityPackageMaker>(E_Facility::Product);
-  if (machines.empty()) return AwaitPost();
+  if (machines.empty()) return;
 
   FacilityPackageMaker& machine = *machines.front();
   machine.hasStaff = true;
   _duty = {&machine.makerWorkStart, &machine.makerWorkEnd, "Making", "Stop"};
   TakePost(*machine.OutputStacker(), isLoad);
-}
-
-// A cat can be hired for a facility that is only on offer. It looks again after the next purchase.
-void Staff::AwaitPost() { Workplace().facilityAddCallback.AddUnique(this, &Staff::LookForPost); }
-
-void Staff::LookForPost(int /*contentstype*/) {
-  Workplace().facilityAddCallback.Remove(this, &Staff::LookForPost);
-  SetStageData(*_staffWaitPoint, false);
 }
 
 void Staff::TakePost(const ProductStacker& post, bool isLoad) {

@@ -63,8 +63,6 @@ class Staff : public Carrier {
 
   void InitCashier(bool isLoad);
   void InitMaker(bool isLoad);
-  void AwaitPost();
-  void LookForPost(int contentstype);
   void TakePost(const ProductStacker& post, bool isLoad);
   void OnPostReached();
   void ShowWorking();

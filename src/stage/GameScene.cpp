@@ -100,6 +100,7 @@ void GameScene::ClearFloor() {
   _hiring = std::make_unique<StaffHiring>();
   _updateNavMeshProcess.Stop();
   StopAutoPlay();
+  UIManager::Instance()->DisableArrows();
   if (const Ref<StageObject> old = currentStage) {
     old->GetNode().SetActive(false);
     old->GetNode().Destroy();

@@ -111,19 +111,6 @@ TEST_F(FacilityTest, ThePackagingMachinePacksOnlyWhileItIsWorkedAndHasRoom) {
   EXPECT_EQ(input.CurrentProductCount(), 1);
 }
 
-TEST_F(FacilityTest, StaffHiredForAFacilityOnOfferTakeTheirPostWhenItIsBought) {
-  FinishLoading(game);
-  const int level = First<FacilityPackageMaker>().StageLevel();
-  SkipTo(game, {.level = level - 1, .hasPostsStaffed = true});
-  FacilityPackageMaker& machine = First<FacilityPackageMaker>();
-  Run(1);
-  ASSERT_FALSE(machine.hasStaff);
-
-  TheStage().SetPurchasedObject(level, true, false, -1);
-  Give(*machine.InputStackers(), GameConfig::PizzaIndex, 1);
-  EXPECT_TRUE(game->StepUntil([&] { return machine.OutputStacker()->TempProductCount() > 0; }, 10));
-}
-
 TEST_F(FacilityTest, TheTrashCanTakesABoxWithItsContentsButNothingFromACatThatPasses) {
   SkipTo(game, {});
   DonutsBox& box = *DonutsBox::Spawn(Scene::Instance()->Root());

@@ -108,6 +108,31 @@ TEST_F(ShopGrowthTest, TheCatStartsOnNoSpotInAnyShop) {
   }
 }
 
+TEST_F(ShopGrowthTest, TheArrowToTheNextPurchaseStaysInItsShop) {
+  SkipTo(game, {.stage = 2, .level = kCounterLevel});
+  EXPECT_TRUE(game->State().guide);
+  GoToStage(game, 1);
+  EXPECT_FALSE(game->State().guide);
+}
+
+TEST_F(ShopGrowthTest, ARestoreInTheThickOfWorkTakesNothingOverFromTheFloor) {
+  SkipTo(game, {.money = 7, .stockers = 2, .hasPostsStaffed = true});
+  const int staff = game->State().staff;
+  Counter().PushMoney(100, false);
+  const std::string copy = UserData::Instance()->GetAllUserData();
+
+  StandOn(Counter(), "money");
+  ASSERT_TRUE(game->StepUntil([] { return Visitors() > 0 && Counter().Money().IsPoping(); }, 300));
+  ASSERT_TRUE(UserData::Instance()->RestoreAllUserData(copy));
+  Floor().ShowFullLoading(0.5f, true);
+  Floor().InitStage(false);
+  FinishLoading(game);
+  EXPECT_EQ(Purse(), 7);
+  EXPECT_EQ(Counter().Money().Value(), 100);
+  EXPECT_EQ(Visitors(), 0);
+  EXPECT_EQ(game->State().staff, staff);
+}
+
 TEST_F(ShopGrowthTest, NoLoopOfTheOldShopPlaysOnInTheNext) {
   FakeAudioDevice speakers;
   const auto loops = [&] {
