@@ -274,8 +274,8 @@ void AdService::OnBannerLoadFail() { InvokeAndClear(bannerFailCB); }
 void AdService::ShowAppOpenAds() {
   if (StoreService::Instance()->IsPurchasing() || isPlaying || !AdRules::AreAdsOpen()) return;
   if (isRemoveRewardAD || AdRules::AreRewardsFree()) return;
-  _provider.IsReady(AdFormat::AppOpen) ? _provider.Show(AdFormat::AppOpen)
-                                       : Load(AdFormat::AppOpen);
+  if (!_provider.IsReady(AdFormat::AppOpen)) return Load(AdFormat::AppOpen);
+  _provider.Show(AdFormat::AppOpen);
 }
 
 }  // namespace qb

@@ -47,13 +47,6 @@ void OpenPlayerUpgrades() {
   PopupManager::Instance()->ShowUpgradePopup(E_BuffTarget::Player);
 }
 
-void ToggleAutoPlay() {
-  PlayerAI& autoPlay = GameScene::Instance()->player->GetPlayerAI();
-  autoPlay.SetIsAuto(!autoPlay.IsAuto());
-  if (autoPlay.IsAuto()) autoPlay.UpdateAIInfo();
-  UIManager::Instance()->PlayerAutoChange(autoPlay.IsAuto());
-}
-
 }  // namespace
 
 void TutorialGuides::Reset() {
@@ -166,7 +159,7 @@ Routine TutorialGuides::AutoPlayGuide(Table_Tutorial_Data step) {
     isPressed = true;
     hud.ShowPlayAutoButtonPoint(false);
     _toast.Kill();
-    ToggleAutoPlay();
+    hud.AutoPlay(!GameScene::Instance()->player->GetPlayerAI().IsAuto());
   });
   if (!isPressed) co_return;
 

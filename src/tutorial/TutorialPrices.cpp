@@ -6,10 +6,6 @@
 namespace qb {
 namespace {
 
-// The rows that the upgrade screens highlight.
-constexpr int kGuidedPlayerRow = 1;
-constexpr int kGuidedStaffRow = 2;
-
 // These two answer 0 for a row that has nothing left to sell.
 BigInt NextUpgradePrice(E_BuffTarget tab, int rowNumber) {
   const UserData& user = *UserData::Instance();

@@ -45,7 +45,7 @@ void PopupDataLoad::SetRecentDate() {
 void PopupDataLoad::SetCachedData(std::optional<CloudSave::SendSaveData> save) {
   _cachedData = std::move(save);
   recentDateText->SetText(_cachedData ? _cachedData->date : "-");
-  _cachedData ? loadButton->SetEnableColor() : loadButton->SetDisableColor();
+  loadButton->LookAvailable(_cachedData.has_value());
 }
 
 void PopupDataLoad::Load() {

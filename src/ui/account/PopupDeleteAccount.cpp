@@ -31,8 +31,6 @@ void PopupDeleteAccount::ShowPopup() {
 
 bool PopupDeleteAccount::IsConfirmed() const { return inputField->GetText() == "DELETE"; }
 
-void PopupDeleteAccount::PaintButton() {
-  IsConfirmed() ? deleteButton->SetEnableColor() : deleteButton->SetDisableColor();
-}
+void PopupDeleteAccount::PaintButton() { deleteButton->LookAvailable(IsConfirmed()); }
 
 }  // namespace qb

@@ -2,13 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "core/GameUtil.h"
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "save/UserData.h"
+#include "ui/Icons.h"
 
 namespace qb {
 
@@ -27,9 +25,7 @@ void ProductBubbleElement::Init(int productIndex, int maxCount) {
 }
 
 void ProductBubbleElement::SetProductIndex(int index) {
-  productIcon->sprite = ResourcesLoader::LoadAtlasSprite(
-      ResourcesLoader::Atlas_UI_Icon,
-      GameUtil::GetProductPath(index, UserData::Instance()->currentStageIndex, true));
+  productIcon->sprite = LoadProductIcon(index);
 }
 
 void ProductBubbleElement::SetMaxCount(int maxCount) {

@@ -2,7 +2,6 @@
 
 #include "core/GameUtil.h"
 #include "core/PrefabManager.h"
-#include "core/ResourcesLoader.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
@@ -11,6 +10,7 @@
 #include "save/UserData.h"
 #include "stage/facilities/FacilityBase.h"
 #include "stage/triggers/ColliderTrigger.h"
+#include "ui/Icons.h"
 
 namespace qb {
 namespace {
@@ -56,8 +56,7 @@ void PurchaseBubble::Reset(Look look, Vec2 position, Vec2 scale) {
   costText->GetNode().SetActive(look == Look::Cost);
   singleIcon->GetNode().SetActive(look == Look::Locked);
   if (look == Look::Locked) {
-    singleIcon->sprite =
-        ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, "UI_Icon_LockArea");
+    singleIcon->sprite = LoadIcon("UI_Icon_LockArea");
   }
 
   Node& node = GetNode();

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 
 namespace qb {
 
@@ -21,8 +21,7 @@ void ADBuffButton::ReadFields(Fields& fields) {
 
 ADBuffButton* ADBuffButton::ActiveBuffTimer(E_BuffGroup buff, std::function<void()> callads) {
   DeActiveBuffTimer(true);
-  icon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
-                                                  TableManager::RewardAD().FindBuff(buff).Image);
+  icon->sprite = LoadIcon(TableManager::RewardAD().FindBuff(buff).Image);
   _remainTime = std::trunc(TableManager::Config_Setting().RewardAdKeepTime);
   _BuffGroup = buff;
   button->onClick.Clear();

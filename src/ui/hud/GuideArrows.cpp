@@ -40,7 +40,7 @@ void GuideArrows::SetPlayerArrow(Vec2 playerPos, Vec2 targetPos) {
   if (isOnScreen) return;
 
   _playerArrow->SetDirection(TutorialArrow::Dir::Right);
-  _playerArrow->Tr().SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)));
+  _playerArrow->Tr().SetLocalRotation(glm::degrees(CalculateRadian(hub, targetPos)));
   _playerArrow->Tr().SetPosition(hub + kArrowOrbit * NormalizeOrZero(way));
 }
 
@@ -48,6 +48,10 @@ void GuideArrows::SetTargetArrow(Vec2 targetPos) {
   if (!_targetArrow) return;
   _targetArrow->Tr().SetPosition(targetPos);
   _targetArrow->GetNode().SetAsLastSibling();
+}
+
+float GuideArrows::CalculateRadian(Vec2 playerPos, Vec2 targetPos) {
+  return std::atan2(targetPos.y - playerPos.y, targetPos.x - playerPos.x);
 }
 
 void GuideArrows::Disable() {

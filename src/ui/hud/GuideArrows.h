@@ -17,6 +17,8 @@ class GuideArrows {
   void Activate(Node& layer);
   void SetPlayerArrow(Vec2 playerPos, Vec2 targetPos);
   void SetTargetArrow(Vec2 targetPos);
+  // The direction from the one to the other, counterclockwise from the right.
+  static float CalculateRadian(Vec2 playerPos, Vec2 targetPos);
   void Disable();
   // Hands them back to their pool.
   void Kill();

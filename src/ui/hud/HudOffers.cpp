@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "save/UserData.h"
 #include "services/StoreService.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/CommonButton.h"
 
@@ -44,8 +44,7 @@ void HudOffers::InitPackageButtons() {
     CommonButton& button = *packageButtons[i];
     button.GetNode().SetActive(row.ItemId > 0);
     if (row.ItemId > 0) {
-      button.buttonIcon->sprite =
-          ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, row.LobbyIcon);
+      button.buttonIcon->sprite = LoadIcon(row.LobbyIcon);
     }
     button.SetListener(this, [this, category] { TryOffer(PackageOfThisStage(category, true)); });
   }

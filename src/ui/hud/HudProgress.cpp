@@ -4,8 +4,6 @@
 
 #include "core/EffectManager.h"
 #include "core/GameConfig.h"
-#include "core/GameUtil.h"
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -13,8 +11,10 @@
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 #include "ui/InterfaceSound.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/ShowShare.h"
 
 namespace qb {
 namespace {
@@ -38,12 +38,9 @@ void HudProgress::ShowProgressStage(bool effect, const Node* trans, bool isLoad)
   const int total = TableManager::Stage().TotalFacilityPoint();
   const int owned = user.UserStageData().GetFacilityPoint(stage);
 
-  stageIcon->sprite = ResourcesLoader::LoadAtlasSprite(
-      ResourcesLoader::Atlas_UI_Icon,
-      GameUtil::GetProductPath(GameConfig::PizzaIndex, std::max(stage, 1), true));
+  stageIcon->sprite = LoadProductIcon(GameConfig::PizzaIndex);
   stageText->SetText(std::to_string(stage));
-  stageProgressText->SetText(fmt::format("{}/{}", owned, total));
-  stageProgress->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0);
+  ShowShare(*stageProgress, *stageProgressText, owned, total);
 
   if (effect && trans) {
     EffectManager::Instance()->EarnGoodsEffect(GoodsType::StagePoint, kFlyingStagePoints, *trans,

@@ -2,7 +2,6 @@
 
 #include "core/GameUtil.h"
 #include "core/PrefabManager.h"
-#include "core/ResourcesLoader.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
 #include "tables/Table_Config_Setting.h"
+#include "ui/Icons.h"
 
 namespace qb {
 
@@ -46,8 +46,7 @@ void ToastMessage::Show(std::string text, std::string_view value0, bool hasLogo)
   TryInit();
   if (toastLogo) toastLogo->GetNode().SetActive(hasLogo);
   if (toastLogo && hasLogo) {
-    toastLogo->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
-                                                         UserData::Instance()->StageConceptIcon());
+    toastLogo->sprite = LoadIcon(UserData::Instance()->StageConceptIcon());
   }
   toastText->SetText(value0.empty() ? std::move(text) : FillIn(text, {value0}));
 

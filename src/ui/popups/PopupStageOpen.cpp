@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/PrefabManager.h"
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "save/UserData.h"
+#include "ui/Icons.h"
 #include "ui/InterfaceSound.h"
 #include "ui/popups/PopupManager.h"
 
@@ -38,8 +38,7 @@ void PopupStageOpen::ShowStageOpenPopup(std::function<void()> closeAction) {
   OnOpenComplete();
 
   const int stage = std::max(UserData::Instance()->currentStageIndex, 1);
-  logoImage->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
-                                                       fmt::format("UI_StageLogo_{:02}", stage));
+  logoImage->sprite = LoadIcon(fmt::format("UI_StageLogo_{:02}", stage));
 }
 
 void PopupStageOpen::ClosePopup() {

@@ -59,9 +59,14 @@ void CommonButton::ChangeColor(CommonButtonColor color) {
   SetEnableColor();
 }
 
+void CommonButton::LookAvailable(bool isAvailable) {
+  SetCommonColor(isAvailable ? defaultColor : CommonButtonColor::DISABLE);
+  PaintText(isAvailable ? ColorManager::TEXT_ENABLE : ColorManager::TEXT_DISABLE);
+}
+
 void CommonButton::SetAvailable(bool isAvailable) {
   button->interactable = isAvailable;
-  SetCommonColor(isAvailable ? defaultColor : CommonButtonColor::DISABLE);
+  LookAvailable(isAvailable);
 }
 
 void CommonButton::SetCommonColor(CommonButtonColor color) {

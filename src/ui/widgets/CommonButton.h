@@ -49,7 +49,9 @@ class CommonButton : public Component {
   void ChangeColor(CommonButtonColor color);
   void SetEnableColor() { SetCommonColor(defaultColor); }
   void SetDisableColor() { SetCommonColor(CommonButtonColor::DISABLE); }
-  // One that is not is grey, and takes no clicks.
+  // Paints it and its caption as enabled or as disabled. It takes clicks either way.
+  void LookAvailable(bool isAvailable);
+  // One that is not available is grey, and takes no clicks.
   void SetAvailable(bool isAvailable);
   void SetCommonColor(CommonButtonColor color);
   void SetEnableText() { PaintText(ColorManager::TEXT_ENABLE); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
+#include "ui/GroupedNumber.h"
 
 namespace qb {
 namespace {
@@ -49,14 +50,7 @@ void GoodsElement::SetValue(const BigInt& itemValue) {
   goodsText->SetText(GameUtil::ConvertNumberToShort(itemValue));
 }
 
-void GoodsElement::SetValue(int itemValue) {
-  std::string text = std::to_string(itemValue);
-  const int firstDigit = itemValue < 0 ? 1 : 0;
-  for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3) {
-    text.insert(place, ",");
-  }
-  goodsText->SetText(text + ".00");
-}
+void GoodsElement::SetValue(int itemValue) { goodsText->SetText(GroupedNumber(itemValue) + ".00"); }
 
 Node& GoodsElement::GoodsTransform() const { return goodsIcon->GetNode(); }
 

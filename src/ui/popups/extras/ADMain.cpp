@@ -1,13 +1,13 @@
 #include "ui/popups/extras/ADMain.h"
 
 #include "core/GameUtil.h"
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 
 namespace qb {
 
@@ -37,8 +37,7 @@ void ADMain::SetTableData(const Table_AD_Data& adTableData) {
   const Table_Buff_Data& buff = TableManager::Buff().Find(adTableData.RewardId);
   const bool showsBuff =
       adTableData.RewardType == "Buff" && adTableData.Icon.empty() && buff.Index > 0;
-  buttonIcon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
-                                                        showsBuff ? buff.Icon : adTableData.Icon);
+  buttonIcon->sprite = LoadIcon(showsBuff ? buff.Icon : adTableData.Icon);
 }
 
 void ADMain::SetText(std::string text) { buttonText->SetText(std::move(text)); }

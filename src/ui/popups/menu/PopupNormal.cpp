@@ -48,9 +48,8 @@ void PopupNormal::ShowNormalPopup(Language language, int titleIndex, int mainInd
   // Nothing is said twice.
   show(subText->GetNode(), *subText, subIndex != mainIndex ? subIndex : 0);
   show(leftButton->GetNode(), *leftButton->buttonText, leftIndex);
-  leftButton->SetListener(this, [this, onClickLeft = std::move(onClickLeft)] {
-    onClickLeft ? onClickLeft() : OnClickClose();
-  });
+  if (!onClickLeft) onClickLeft = [this] { OnClickClose(); };
+  leftButton->SetListener(this, std::move(onClickLeft));
 }
 
 void PopupNormal::HideCloseButton() {

@@ -1,11 +1,11 @@
 #include "ui/popups/rewards/PopupAdReward.h"
 
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "stage/buffs/BuffArea.h"
+#include "ui/Icons.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/rewards/RewardTexts.h"
 #include "ui/widgets/CommonButton.h"
@@ -49,8 +49,7 @@ void PopupAdReward::ShowAdReward(E_BuffGroup bufftype, const Table_RewardAD_Data
   timeText->SetText(RewardMinutesText(GameUtil::ConvertTimeToSimple(buffdata.RewardTime, -1)));
   timeObject->SetActive(!isMoney);
   nameText->SetText(GameUtil::GetDes(buffdata.Name));
-  itemIcon->sprite =
-      ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, buffdata.Image);
+  itemIcon->sprite = LoadIcon(buffdata.Image);
 }
 
 void PopupAdReward::Confirm(E_BuffGroup bufftype) {

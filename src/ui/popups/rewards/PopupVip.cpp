@@ -4,16 +4,15 @@
 
 #include "core/GameConfig.h"
 #include "core/GameUtil.h"
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "save/UserData.h"
 #include "services/AdService.h"
 #include "stage/facilities/Vehicle.h"
 #include "stage/products/ProductPriceManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/Icons.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/ShowShare.h"
@@ -78,10 +77,8 @@ void PopupVip::TakeOrderOf(Vehicle& vehicle) {
   _vehicle = &vehicle;
   _tipRate = vehicle.CustomerData().TipRate;
   _orderProductList = vehicle.order;
-  const int stage = UserData::Instance()->currentStageIndex;
   for (const Line& line : _lines) {
-    line.icon->sprite = ResourcesLoader::LoadAtlasSprite(
-        ResourcesLoader::Atlas_UI_Icon, GameUtil::GetProductPath(line.product, stage, true));
+    line.icon->sprite = LoadProductIcon(line.product);
     const int count = vehicle.GetProductCount(line.product);
     const int ordered = _orderProductList[line.product];
     UpdateVipOderCount(line.product, count, ordered, count >= ordered);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 
 namespace qb {
 namespace {
@@ -33,7 +34,7 @@ void ItemSlot::SetItemData(int itemIndex, std::string itemValue) {
 
 void ItemSlot::SetItemData(std::string_view path, int itemvalue,
                            const Table_Package_Data& packagedata) {
-  SetIcon(path);
+  itemIcon->sprite = LoadIcon(path);
   itemQuantityText->SetText(packagedata.Text > 0 ? GameUtil::GetDes(packagedata.Text)
                                                  : Times(itemvalue));
 }
@@ -46,14 +47,8 @@ void ItemSlot::SetBuffData(int buffIndex, int buffTime, const Table_Package_Data
 
 void ItemSlot::SetBuffData(int buffIndex, std::string buffTime) {
   const Table_Buff_Data& buff = TableManager::Buff().Find(buffIndex);
-  SetIcon(buff.Icon);
+  itemIcon->sprite = LoadIcon(buff.Icon);
   itemQuantityText->SetText(buff.Index != 0 ? std::move(buffTime) : "");
-}
-
-void ItemSlot::SetIcon(std::string_view spriteName) {
-  itemIcon->sprite = spriteName.empty() ? nullptr
-                                        : ResourcesLoader::LoadAtlasSprite(
-                                              ResourcesLoader::Atlas_UI_Icon, spriteName);
 }
 
 }  // namespace qb

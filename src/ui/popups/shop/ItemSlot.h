@@ -28,8 +28,6 @@ class ItemSlot : public Component {
   void SetBuffData(int buffIndex, std::string buffTime);
 
  private:
-  void SetIcon(std::string_view spriteName);
-
   Ref<Image> itemIcon;
   Ref<Text> itemQuantityText;
 };

@@ -8,23 +8,12 @@
 #include "save/UserData.h"
 #include "services/AdService.h"
 #include "tables/TableManager.h"
+#include "ui/GroupedNumber.h"
 #include "ui/hud/UIManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/shop/ShopParentElement.h"
 
 namespace qb {
-namespace {
-
-// 1234567 is "1,234,567".
-std::string WithGroupSeparators(const BigInt& amount) {
-  std::string digits = amount.get_str();
-  const int sign = amount < 0 ? 1 : 0;
-  for (int at = static_cast<int>(digits.size()) - 3; at > sign; at -= 3) digits.insert(at, ",");
-  return digits;
-}
-
-}  // namespace
-
 QB_COMPONENT(PopupMainShop);
 
 void PopupManager::ShowShopPopup() {
@@ -68,7 +57,7 @@ void PopupMainShop::ShowElements(ShopType type) {
 void PopupMainShop::SetAmountText() {
   const UserData& user = *UserData::Instance();
   moneyText->SetText(GameUtil::ConvertNumberToShort(user.GetGoods(GoodsType::Money)));
-  skipAdsText->SetText(WithGroupSeparators(user.GetGoods(GoodsType::AdTicket)));
+  skipAdsText->SetText(GroupedNumber(user.GetGoods(GoodsType::AdTicket)));
 }
 
 void PopupMainShop::PurchaseProcess(const Table_Shop_Data& sdata, ShopType type) {

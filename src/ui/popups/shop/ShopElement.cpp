@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/GameUtil.h"
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 #include "ui/widgets/CommonButton.h"
 
 namespace qb {
@@ -53,14 +53,13 @@ void ShopElement::PurchaseItem(PurchaseCallback purchasecb) {
 
 void ShopElement::SetBaseUI() {
   const Table_Shop_Data& row = _shop_Data;
-  icon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, row.Icon);
+  icon->sprite = LoadIcon(row.Icon);
   amountText->SetText(std::to_string(row.ItemValue - row.UIItemValue));
   amountAddText->SetText(row.UIItemValue != 0 ? fmt::format("+{}", row.UIItemValue) : "");
   discountObject->SetActive(true);
 
   const bool isAdvertised = row.PriceType == E_Buy_Type::AD;
-  priceIcon->sprite = ResourcesLoader::LoadAtlasSprite(
-      ResourcesLoader::Atlas_UI_Icon, isAdvertised ? "UI_Icon_Ads" : "UI_Icon_Money");
+  priceIcon->sprite = LoadIcon(isAdvertised ? "UI_Icon_Ads" : "UI_Icon_Money");
   priceIcon->GetNode().SetActive(isAdvertised);
   priceText->SetText(isAdvertised ? kAdvertisementPrice : ShopOrders::StorePrice(row));
 }

@@ -1,13 +1,13 @@
 #include "ui/popups/shop/ShopPacageCategory.h"
 
 #include "core/GameUtil.h"
-#include "core/ResourcesLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 #include "ui/popups/shop/ItemSlot.h"
 #include "ui/widgets/CommonButton.h"
 
@@ -43,10 +43,9 @@ void ShopPacageCategory::ShowCategoryElements(const Table_Shop_Data& data, Place
   if (data.Category != _categoryType) return;
 
   nameText->SetText(GameUtil::GetDes(data.Index));
-  iconImage->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, data.Icon);
+  iconImage->sprite = LoadIcon(data.Icon);
   if (logoImage) {
-    logoImage->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
-                                                         UserData::Instance()->StageConceptIcon());
+    logoImage->sprite = LoadIcon(UserData::Instance()->StageConceptIcon());
   }
 
   purchaseBtn->buttonText->SetText(ShopOrders::StorePrice(data));

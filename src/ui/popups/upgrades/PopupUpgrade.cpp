@@ -6,15 +6,13 @@
 #include "save/UserData.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPrices.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/upgrades/UpgradeHRElement.h"
 
 namespace qb {
 namespace {
 
-// The rows that the tutorial buys: the player's speed, and hiring.
-constexpr size_t kFirstUpgradeRow = 1;
-constexpr size_t kHiringRow = 2;
 constexpr float kTabGuideOffset = 0.6f;
 
 // Lights the row's two buttons. A press on either pays with money, and then `then` runs.
@@ -41,7 +39,7 @@ PopupUpgrade* PopupManager::ShowUpgradePopup(E_BuffTarget target) {
 void PopupUpgrade::ReadFields(Fields& fields) {
   PopupBase::ReadFields(fields);
   fields.Require("hRElements", hRElements);
-  if (hRElements.size() <= kHiringRow) fields.Fail("needs three rows for the tutorial");
+  if (std::ssize(hRElements) <= kGuidedStaffRow) fields.Fail("needs three rows for the tutorial");
   fields.Require("tabPlayer", _tabPlayer);
   fields.Require("tabStaff", _tabStaff);
   fields.Require("tabSelectList", _tabSelectList);
@@ -90,7 +88,7 @@ void PopupUpgrade::SetUpgradeUI(E_BuffTarget type) {
 
 void PopupUpgrade::GuideFirstUpgrade() {
   TutorialManager::Instance()->KillToastMessage();
-  GuidePurchase(E_TutorialType::Guide_UpgradePlayer, *hRElements[kFirstUpgradeRow], [this] {
+  GuidePurchase(E_TutorialType::Guide_UpgradePlayer, *hRElements[kGuidedPlayerRow], [this] {
     TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_UpgradeIcon);
     TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_UpgradePlayer);
     ShowTab(E_BuffTarget::Player);
@@ -100,7 +98,7 @@ void PopupUpgrade::GuideFirstUpgrade() {
 void PopupUpgrade::GuideFirstHire() {
   const auto onStaffTab = [this](E_TutorialType) {
     ShowTab(E_BuffTarget::Staff);
-    GuidePurchase(E_TutorialType::Guide_HireStaff, *hRElements[kHiringRow], [] {
+    GuidePurchase(E_TutorialType::Guide_HireStaff, *hRElements[kGuidedStaffRow], [] {
       TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_HireStaff);
       TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_SelectStaff);
     });

@@ -63,7 +63,7 @@ void UpgradeHRElement::OfferForAdvertisements() {
   const int watched = UserData::Instance()->GetUpgradeAdsCount(_offer.data.Index);
   upgradeAdsButton->buttonText->SetText(fmt::format("{}/{}", needed - watched, needed));
   upgradeAdsButton->SetListener(this, &UpgradeHRElement::WatchAdvertisement, true);
-  Paint(*upgradeAdsButton, true);
+  upgradeAdsButton->LookAvailable(true);
 }
 
 void UpgradeHRElement::WatchAdvertisement() {

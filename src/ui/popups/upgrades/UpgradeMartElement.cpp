@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 #include "ui/widgets/CommonButton.h"
 
 namespace qb {
@@ -37,8 +38,7 @@ void UpgradeMartElement::SetBuffData(int buffIndex, Callback cb) {
     upgradeCallback = std::move(cb);
     _cachedBuffData = TableManager::Buff().Find(buffIndex);
     _cachedUpgradeTables = TableManager::Upgrade().GetBuffList(buffIndex);
-    buffIcon->sprite =
-        ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, _cachedBuffData.Icon);
+    buffIcon->sprite = LoadIcon(_cachedBuffData.Icon);
     upgradeButton->SetListener(this, &UpgradeMartElement::OnClickUpgrade);
   }
   const UserData& user = *UserData::Instance();
@@ -67,16 +67,9 @@ void UpgradeMartElement::ShowElement() {
 }
 
 void UpgradeMartElement::OnMoneyChanged(const BigInt& money) {
-  if (IsMax()) {
-    upgradeButton->SetDisableColor();
-    upgradeButton->SetDisableText();
-  } else if (money >= RowOf(_currentLevel).BuyPrice) {
-    upgradeButton->SetEnableColor();
-    upgradeButton->SetEnableText();
-  } else {
-    upgradeButton->SetDisableColor();
-    upgradeButton->SetAlertText();
-  }
+  const bool isAffordable = money >= RowOf(_currentLevel).BuyPrice;
+  upgradeButton->LookAvailable(!IsMax() && isAffordable);
+  if (!IsMax() && !isAffordable) upgradeButton->SetAlertText();
 }
 
 void UpgradeMartElement::OnClickUpgrade() {

@@ -1,12 +1,12 @@
 #include "ui/popups/upgrades/UpgradeRow.h"
 
 #include "core/GameUtil.h"
-#include "core/ResourcesLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/UserData.h"
+#include "ui/Icons.h"
 
 namespace qb {
 namespace {
@@ -31,7 +31,7 @@ void UpgradeRow::ReadFields(Fields& fields) {
 void UpgradeRow::ShowLine(const std::string& icon, int name, int level, int lastLevel) {
   GetNode().SetActive(true);
   upgradeParticle->GetNode().SetActive(false);
-  upgradeIcon->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon, icon);
+  upgradeIcon->sprite = LoadIcon(icon);
   nameText->SetText(GameUtil::GetDes(name));
   ShowFirst(guageObject, level);
   ShowFirst(guageSockets, lastLevel);
@@ -40,7 +40,7 @@ void UpgradeRow::ShowLine(const std::string& icon, int name, int level, int last
 void UpgradeRow::OfferForMoney(const BigInt& price) {
   const bool isAffordable = UserData::Instance()->GetGoods(GoodsType::Money) >= price;
   upgradeMoneyButton->buttonText->SetText(price.get_str());
-  Paint(*upgradeMoneyButton, isAffordable);
+  upgradeMoneyButton->LookAvailable(isAffordable);
   if (!isAffordable) return upgradeMoneyButton->RemoveAllListeners();
 
   upgradeMoneyButton->SetListener(this, [this, price] {
@@ -51,17 +51,7 @@ void UpgradeRow::OfferForMoney(const BigInt& price) {
 void UpgradeRow::ShowMax(CommonButton& button) {
   button.buttonText->SetText("Max");
   button.RemoveAllListeners();
-  Paint(button, false);
-}
-
-void UpgradeRow::Paint(CommonButton& button, bool isEnabled) {
-  if (isEnabled) {
-    button.SetEnableColor();
-    button.SetEnableText();
-  } else {
-    button.SetDisableColor();
-    button.SetDisableText();
-  }
+  button.LookAvailable(false);
 }
 
 void UpgradeRow::Celebrate() { StartRoutine(BurstSoon()); }

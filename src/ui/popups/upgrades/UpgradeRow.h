@@ -30,7 +30,6 @@ class UpgradeRow : public Component {
   void OfferForMoney(const BigInt& price);
   virtual void OnPaid() = 0;
   static void ShowMax(CommonButton& button);
-  static void Paint(CommonButton& button, bool isEnabled);
   // The burst waits a moment, because the purchase lays the row out again, which puts it out.
   void Celebrate();
 

@@ -94,7 +94,7 @@ void PopupWorldMapOfflineReward::ShowIncome(int stage) {
 void PopupWorldMapOfflineReward::ShowLevel(int stage) {
   const int level = StoredOfflineLevel(stage).value_or(1);
   currentLvText->SetText(fmt::format("Level.{}", level));
-  nextLvText->SetText(fmt::format("Level.{}", BigInt(BigInt(level) + 1)));
+  nextLvText->SetText(fmt::format("Level.{}", std::int64_t{level} + 1));
   currentMoneyText->SetText(OfflineRateText(stage, 0));
   nextMoneyText->SetText(OfflineRateText(stage, 1));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResourcesLoader.h"
 #include "tables/TableManager.h"
+#include "ui/Icons.h"
 
 namespace qb {
 
@@ -10,12 +10,10 @@ enum class E_Stage_Concept : unsigned { DONUT = 1, CHICKEN = 2, BURGER = 3, ALL 
 
 // A stage's logo, and its shop seen from outside.
 inline const Sprite* LoadStageLogo(int stage) {
-  return ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
-                                          TableManager::Stage_Base().Find(stage).PopupLogoImage);
+  return LoadIcon(TableManager::Stage_Base().Find(stage).PopupLogoImage);
 }
 inline const Sprite* LoadStagePicture(int stage) {
-  return ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Icon,
-                                          TableManager::Stage_Base().Find(stage).OpenPopupImage);
+  return LoadIcon(TableManager::Stage_Base().Find(stage).OpenPopupImage);
 }
 
 }  // namespace qb
