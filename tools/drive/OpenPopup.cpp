@@ -4,8 +4,12 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/Instantiate.h"
+#include "save/UserData.h"
+#include "tables/TableManager.h"
 #include "tools/drive/GameState.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/extras/PopupLackItem.h"
+#include "ui/popups/menu/PopupNormal.h"
 #include "ui/popups/worldmap/PopupWolrdMap.h"
 #include "ui/popups/worldmap/PopupWolrdMapSelect.h"
 #include "ui/popups/worldmap/PopupWorldMapOfflineReward.h"
@@ -17,6 +21,28 @@ struct EntryPoint {
   std::string_view className;
   void (*open)(PopupManager& popups);
 };
+
+// An open popup may have moved to the layer beside the manager's.
+Node* FindFixedPopup(std::string_view className) {
+  const Node& layers = *PopupManager::Instance()->GetNode().Parent();
+  for (const PopupBase* popup : layers.GetComponentsInChildren<PopupBase>(Inactive::Include)) {
+    if (ClassNameOf(*popup) == className) return &popup->GetNode();
+  }
+  return nullptr;
+}
+
+Node* MakeRunTimePopup(std::string_view className) {
+  if (!className.starts_with("Popup")) return nullptr;
+  AssetLoader& assets = *AssetLoader::Instance();
+  for (const std::string& address : assets.ListDocuments("Templates/UI/Popups")) {
+    const Element& top = *assets.LoadDocument(address);
+    if (std::ranges::find(top.children, className, &Element::name) == top.children.end()) continue;
+    Node& popup = Instantiate(top, PopupManager::Instance()->GetNode(), {.isInactive = true});
+    PopupManager::BindRunTimePopup(popup, true);
+    return &popup;
+  }
+  return nullptr;
+}
 
 void OpenBuffOffer(PopupManager& popups) {
   constexpr E_BuffGroup kBuff = E_BuffGroup::PlayerSpeed;
@@ -43,13 +69,46 @@ void OpenShopSelection(PopupManager& popups) {
   popups.AddPopup(popup, [popup] { popup->ShowWolrdMapSelectPopup(2, {}); }, false, false);
 }
 
+// The first package that is on offer.
+void OpenPackageOffer(PopupManager& popups) {
+  const auto& rows = TableManager::Shop().UpdateShopData(ShopType::Package);
+  const Table_Shop_Data row = rows.empty() ? Table_Shop_Data{} : rows.front();
+  popups.ShowPackages(row.Category, row, {});
+}
+
+void OpenReceipt(PopupManager& popups) {
+  Table_Shop_Data row;
+  row.ItemId = TableManager::Config_Setting().WeeklyDirectItemId;
+  row.ItemValue = TableManager::Config_Setting().WeeklyDirectItemValue;
+  popups.ShowGetItem(row, {});
+}
+
+void OpenShortfall(PopupManager& popups) {
+  auto* popup = MakeRunTimePopup("PopupLackItem")->GetComponent<PopupLackItem>();
+  const BigInt price = UserData::Instance()->GetGoods(GoodsType::Money) + 250;
+  const auto show = [popup, price] { popup->ShowLackItemPopup(GoodsType::Money, price); };
+  popups.AddPopup(popup, show, true, false);
+}
+
+// The words of the forced update, in a dialog that can be closed.
+void OpenNotice(PopupManager& popups) {
+  auto* popup = MakeRunTimePopup("PopupNormal")->GetComponent<PopupNormal>();
+  const Language language = UserData::Instance()->userSettingData.UserLanguage();
+  const auto show = [popup, language] { popup->ShowNormalPopup(language, 1002, 1003, 0, 1004, {}); };
+  popups.AddPopup(popup, show, true, false);
+}
+
 constexpr EntryPoint kEntryPoints[] = {
     {"PopupAdReward", OpenBuffOffer},
     {"PopupAutoReward", [](PopupManager& popups) { popups.ShowAutoPlay({}); }},
     {"PopupFacilityUpgrade", [](PopupManager& popups) { popups.ShowFacilityUpgrade(); }},
+    {"PopupGetItem", OpenReceipt},
+    {"PopupLackItem", OpenShortfall},
     {"PopupMainShop", [](PopupManager& popups) { popups.ShowShopPopup(); }},
     {"PopupMenu", [](PopupManager& popups) { popups.ShowMenuPopup(); }},
+    {"PopupNormal", OpenNotice},
     {"PopupOfflineReward", [](PopupManager& popups) { popups.ShowOfflinePopup(500); }},
+    {"PopupPackages", OpenPackageOffer},
     {"PopupStageClear", [](PopupManager& popups) { popups.ShowStageClearPopup({}); }},
     {"PopupStageOpen", [](PopupManager& popups) { popups.ShowStageOpenPopup({}); }},
     {"PopupUpgrade", [](PopupManager& popups) { popups.ShowUpgradePopup(E_BuffTarget::Player); }},
@@ -58,28 +117,6 @@ constexpr EntryPoint kEntryPoints[] = {
     {"PopupWolrdMapSelectConfirm", OpenNextShopPanel},
     {"PopupWorldMapOfflineReward", OpenIncomePanel},
 };
-
-// An open popup may have moved to the layer beside the manager's.
-Node* FindFixedPopup(std::string_view className) {
-  const Node& layers = *PopupManager::Instance()->GetNode().Parent();
-  for (const PopupBase* popup : layers.GetComponentsInChildren<PopupBase>(Inactive::Include)) {
-    if (ClassNameOf(*popup) == className) return &popup->GetNode();
-  }
-  return nullptr;
-}
-
-Node* MakeRunTimePopup(std::string_view className) {
-  if (!className.starts_with("Popup")) return nullptr;
-  AssetLoader& assets = *AssetLoader::Instance();
-  for (const std::string& address : assets.ListDocuments("Templates/UI/Popups")) {
-    const Element& top = *assets.LoadDocument(address);
-    if (std::ranges::find(top.children, className, &Element::name) == top.children.end()) continue;
-    Node& popup = Instantiate(top, PopupManager::Instance()->GetNode(), {.isInactive = true});
-    PopupManager::BindRunTimePopup(popup, true);
-    return &popup;
-  }
-  return nullptr;
-}
 
 }  // namespace
 

@@ -29,14 +29,18 @@ void PopupWifiCheck::ReadFields(Fields& fields) {
   fields.Require("noadsButton", noadsButton);
 }
 
+void PopupWifiCheck::InitializePopup() {
+  PopupBase::InitializePopup();
+  retryButton->SetListener(this, &PopupWifiCheck::Retry);
+  noadsButton->SetListener(this, &PopupWifiCheck::OnClickClose);
+}
+
 void PopupWifiCheck::ShowWifiPopup(std::function<void(bool)> cb) {
   if (!_networkCallback) _networkCallback = std::move(cb);
   if (CheckNetworkStatus()) return EndWait();
 
   ShowPopup();
   GetNode().SetAsLastSibling();
-  retryButton->SetListener(this, &PopupWifiCheck::Retry);
-  noadsButton->SetListener(this, &PopupWifiCheck::OnClickClose);
 }
 
 bool PopupWifiCheck::CheckNetworkStatus() {

@@ -12,6 +12,7 @@ class CommonButton;
 class PopupWifiCheck : public PopupBase {
  public:
   void ReadFields(Fields& fields) override;
+  void InitializePopup() override;
 
   // Opens only when the check fails. The first callback that it is ever given is kept, and gets
   // false when there is nothing more to wait for.
