@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetLoader.h"
 #include "engine/scene/Instantiate.h"
 #include "save/UserData.h"
 #include "tables/TableManager.h"
@@ -31,17 +30,11 @@ Node* FindFixedPopup(std::string_view className) {
   return nullptr;
 }
 
-Node* MakeRunTimePopup(std::string_view className) {
-  if (!className.starts_with("Popup")) return nullptr;
-  AssetLoader& assets = *AssetLoader::Instance();
-  for (const std::string& address : assets.ListDocuments("Templates/UI/Popups")) {
-    const Element& top = *assets.LoadDocument(address);
-    if (std::ranges::find(top.children, className, &Element::name) == top.children.end()) continue;
-    Node& popup = Instantiate(top, PopupManager::Instance()->GetNode(), {.isInactive = true});
-    PopupManager::BindRunTimePopup(popup, true);
-    return &popup;
-  }
-  return nullptr;
+// For a popup that the scene doesn't hold. It is destroyed when it closes.
+Node& MakePopup(const std::string& name) {
+  Node& popup = *Instantiate("Templates/UI/Popups/" + name, PopupManager::Instance()->GetNode());
+  PopupManager::BindRunTimePopup(popup, true);
+  return popup;
 }
 
 void OpenBuffOffer(PopupManager& popups) {
@@ -84,7 +77,7 @@ void OpenReceipt(PopupManager& popups) {
 }
 
 void OpenShortfall(PopupManager& popups) {
-  auto* popup = MakeRunTimePopup("PopupLackItem")->GetComponent<PopupLackItem>();
+  auto* popup = MakePopup("Extras/LackItem").GetComponent<PopupLackItem>();
   const BigInt price = UserData::Instance()->GetGoods(GoodsType::Money) + 250;
   const auto show = [popup, price] { popup->ShowLackItemPopup(GoodsType::Money, price); };
   popups.AddPopup(popup, show, true, false);
@@ -92,7 +85,7 @@ void OpenShortfall(PopupManager& popups) {
 
 // The words of the forced update, in a dialog that can be closed.
 void OpenNotice(PopupManager& popups) {
-  auto* popup = MakeRunTimePopup("PopupNormal")->GetComponent<PopupNormal>();
+  auto* popup = MakePopup("Menu/Normal").GetComponent<PopupNormal>();
   const Language language = UserData::Instance()->userSettingData.UserLanguage();
   const auto show = [popup, language] { popup->ShowNormalPopup(language, 1002, 1003, 0, 1004, {}); };
   popups.AddPopup(popup, show, true, false);
@@ -103,12 +96,15 @@ constexpr EntryPoint kEntryPoints[] = {
     {"PopupAutoReward", [](PopupManager& popups) { popups.ShowAutoPlay({}); }},
     {"PopupFacilityUpgrade", [](PopupManager& popups) { popups.ShowFacilityUpgrade(); }},
     {"PopupGetItem", OpenReceipt},
+    {"PopupInfoStep", [](PopupManager&) { MakePopup("Extras/InfoStep").Send("ShowPopup"); }},
     {"PopupLackItem", OpenShortfall},
     {"PopupMainShop", [](PopupManager& popups) { popups.ShowShopPopup(); }},
     {"PopupMenu", [](PopupManager& popups) { popups.ShowMenuPopup(); }},
     {"PopupNormal", OpenNotice},
     {"PopupOfflineReward", [](PopupManager& popups) { popups.ShowOfflinePopup(500); }},
     {"PopupPackages", OpenPackageOffer},
+    {"PopupShop", [](PopupManager&) { MakePopup("Extras/EmptyShop").Send("ShowPopup"); }},
+    {"PopupSmallLoading", [](PopupManager&) { MakePopup("SmallLoading").Send("ShowPopup"); }},
     {"PopupStageClear", [](PopupManager& popups) { popups.ShowStageClearPopup({}); }},
     {"PopupStageOpen", [](PopupManager& popups) { popups.ShowStageOpenPopup({}); }},
     {"PopupUpgrade", [](PopupManager& popups) { popups.ShowUpgradePopup(E_BuffTarget::Player); }},
@@ -127,7 +123,6 @@ bool OpenPopup(std::string_view className) {
     return true;
   }
   Node* popup = FindFixedPopup(className);
-  if (!popup) popup = MakeRunTimePopup(className);
   if (popup) popup->Send("ShowPopup");
   return popup != nullptr;
 }

@@ -38,6 +38,11 @@ int FreeSpinsLeft() {
 
 int AdSpinsLeft() { return std::max(kDailyAdSpins - SpinRecord().UsedADRouletteCount(), 0); }
 
+double SecondsUntilAdSpin() {
+  const DateTime lastSpin(SpinRecord().LastDailyRouletteTime());
+  return kSecondsBetweenAdSpins - TimeHelper::GetCurrentDateTime().SecondsSince(lastSpin);
+}
+
 int WeightOf(const PopupRoulette::RouletteItem& item) {
   return item.RouletteData.Index != 0 ? std::max(item.RouletteData.GainRatio, 0) : 0;
 }
@@ -121,14 +126,11 @@ void PopupRoulette::ResetRouletteUI() {
 
 void PopupRoulette::ResetButtonUI() {
   _waitCount.Stop();
-  _currentRemainTime = DateTime(SpinRecord().LastDailyRouletteTime())
-                           .AddSeconds(kSecondsBetweenAdSpins)
-                           .SecondsSince(TimeHelper::GetCurrentDateTime());
   _isFreeRouletteEnabled = FreeSpinsLeft() > 0;
 
   const int adSpins = AdSpinsLeft();
   const bool isWaiting =
-      !_isFreeRouletteEnabled && adSpins > 0 && adSpins < kDailyAdSpins && _currentRemainTime > 0;
+      !_isFreeRouletteEnabled && adSpins > 0 && adSpins < kDailyAdSpins && SecondsUntilAdSpin() > 0;
   _isRouletteEnabled = _isFreeRouletteEnabled || (adSpins > 0 && !isWaiting);
   _isFreeRouletteEnabled ? SetDailyFreeButton() : SetADButton(adSpins);
   timerbubbleObj->SetActive(isWaiting);
@@ -153,19 +155,16 @@ void PopupRoulette::SetADButton(int remainCount) {
 
 Routine PopupRoulette::CountWait() {
   const DateTime today = TimeHelper::GetCurrentDateTime().Date();
-  for (; _currentRemainTime > 0; _currentRemainTime -= 1) {
+  while (SecondsUntilAdSpin() > 0) {
     if (TimeHelper::GetCurrentDateTime().Date() > today) {
       SpinRecord().ResetRouletteUseCount();
-      ResetButtonUI();
-      co_return;
+      break;
     }
     timerCountbubbleText->SetText(
-        GameUtil::ConvertTimeToUnit(static_cast<int>(_currentRemainTime) + 1, true, 2));
+        GameUtil::ConvertTimeToUnit(static_cast<int>(SecondsUntilAdSpin()) + 1, true, 2));
     co_await Seconds{1};
   }
-  _isRouletteEnabled = true;
-  SetADButton(AdSpinsLeft());
-  timerbubbleObj->SetActive(false);
+  ResetButtonUI();
 }
 
 void PopupRoulette::OnClickSpinButton() {

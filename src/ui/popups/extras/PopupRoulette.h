@@ -82,7 +82,6 @@ class PopupRoulette : public PopupBase {
   RoutineHandle _waitCount;
   bool _isFreeRouletteEnabled = false;
   bool _isRouletteEnabled = false;
-  double _currentRemainTime = 0;
 };
 
 }  // namespace qb

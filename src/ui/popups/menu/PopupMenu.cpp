@@ -68,6 +68,9 @@ void PopupMenu::ShowPopup() {
   UpdateSettingUI();
 }
 
+// The purchase is made in a popup over the open menu.
+void PopupMenu::Update() { removeAdsButton->SetActive(!AdRules::AreRewardsFree()); }
+
 void PopupMenu::InitUIListeners() {
   soundToggle->AddListener(this, &PopupMenu::OnSoundToggle);
   hapticToggle->AddListener(this, &PopupMenu::OnHapticToggle);
@@ -96,7 +99,6 @@ void PopupMenu::UpdateSettingUI() {
   for (const Link& link : _links) link.button->GetNode().SetActive(!link.address().empty());
   const bool hasCloud = !Settings::Instance()->Get("cloud.endpoint").empty();
   for (const Ref<Node>& button : cloudButtons) button->SetActive(hasCloud);
-  removeAdsButton->SetActive(!AdRules::AreRewardsFree());
   developerButton->SetActive(Debug::isDebugBuild);
 }
 

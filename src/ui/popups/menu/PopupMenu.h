@@ -19,6 +19,7 @@ class PopupMenu : public PopupBase {
   void ReadFields(Fields& fields) override;
   void InitializePopup() override;
   void ShowPopup() override;
+  void Update() override;
 
  private:
   struct Link {
