@@ -87,7 +87,9 @@ void OpenShortfall(PopupManager& popups) {
 void OpenNotice(PopupManager& popups) {
   auto* popup = MakePopup("Menu/Normal").GetComponent<PopupNormal>();
   const Language language = UserData::Instance()->userSettingData.UserLanguage();
-  const auto show = [popup, language] { popup->ShowNormalPopup(language, 1002, 1003, 0, 1004, {}); };
+  const auto show = [popup, language] {
+    popup->ShowNormalPopup(language, 1002, 1003, 0, 1004, {});
+  };
   popups.AddPopup(popup, show, true, false);
 }
 

@@ -198,9 +198,9 @@ TEST_F(ShopPieces, TheShortfallAndTheReviewSayTheirPieceAndClose) {
 }
 
 TEST_F(ShopPieces, TheDriverShowsEachOfThePopupsAndRefusesOthers) {
-  for (const char* popup : {"PopupGetItem", "PopupInfoStep", "PopupMainShop", "PopupNormal",
-                            "PopupOption", "PopupPackages", "PopupRemoveAds", "PopupShop",
-                            "PopupWifiCheck"}) {
+  for (const char* popup :
+       {"PopupGetItem", "PopupInfoStep", "PopupMainShop", "PopupNormal", "PopupOption",
+        "PopupPackages", "PopupRemoveAds", "PopupShop", "PopupWifiCheck"}) {
     game->Open(popup);
     Settle();
     EXPECT_THAT(game->State().popups, ElementsAre(popup));

@@ -111,7 +111,8 @@ TEST_F(Menu, LinksFollowTheLanguageAndOpenOnlyPagesAndMail) {
             HasSubstr("%0AUID%20%3A%20" + SignInService::Instance()->UserId() +
                       "%0AGame%20Version%20%3A%20" + std::string(Device::ApplicationVersion())),
             Not(HasSubstr(" ")), Not(HasSubstr("+")));
-  EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.org/terms", "HTTP://example.org/ko", mail));
+  EXPECT_THAT(OpenedUrls(),
+              ElementsAre("https://example.org/terms", "HTTP://example.org/ko", mail));
 }
 
 TEST_F(Menu, TheForcedUpdateCannotBeClosedAndOnlyOpensTheStorePage) {

@@ -65,7 +65,9 @@ class Shop : public SpendingFixture {
   }
 
   std::vector<std::string> Purchases() { return Events("m_purchase_inapp", {"idx"}); }
-  bool HasBanner() { return std::ranges::count(game->State().texts, GameUtil::GetDes(kBannerText)); }
+  bool HasBanner() {
+    return std::ranges::count(game->State().texts, GameUtil::GetDes(kBannerText));
+  }
 };
 
 TEST_F(Shop, EveryPackageGrantsWhatItShowsAndThenLeavesTheList) {
@@ -116,8 +118,8 @@ TEST_F(Shop, TicketsAreBoughtThroughTheStoresDialogAndOnlyWhenItIsPaid) {
   Press("CancelPurchaseButton");
   EXPECT_EQ(User().GetAllUserData(), before);
   EXPECT_THAT(OpenPopups(), ElementsAre("PopupMainShop"));
-  ExpectTexts({std::to_string(row.ItemValue - row.UIItemValue),
-               "+" + std::to_string(row.UIItemValue)});
+  ExpectTexts(
+      {std::to_string(row.ItemValue - row.UIItemValue), "+" + std::to_string(row.UIItemValue)});
 
   Tap(Part(Card("Tickets", 2), "BuyButton"));
   Press("ConfirmPurchaseButton");
