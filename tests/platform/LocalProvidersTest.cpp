@@ -5,7 +5,7 @@
 #include "engine/platform/MainQueue.h"
 #include "platform/providers/LocalAccount.h"
 #include "platform/providers/LocalAnalytics.h"
-#include "tests/support/ScratchFolder.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "platform/Options.h"
-#include "tests/support/ScratchFolder.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
-#include "tests/support/ScratchFolder.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 

@@ -17,7 +17,7 @@
 #include "services/ServiceHooks.h"
 #include "services/Services.h"
 #include "tables/TableManager.h"
-#include "tests/support/ScratchFolder.h"
+#include "tools/support/ScratchFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace qb {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ScratchFolder.h"
+#include "tools/support/ScratchFolder.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Driver.h"
 

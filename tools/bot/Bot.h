@@ -39,6 +39,8 @@ class Bot {
   // These run right before and right after every frame.
   std::function<void()> beforeFrame;
   std::function<void()> onFrame;
+  // Is shown the whole screen whenever the bot reads it: every popup, and the rest now and then.
+  std::function<void(const GameState&)> onGlance;
 
  private:
   void Step();

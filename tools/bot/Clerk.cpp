@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "tools/bot/Errands.h"
 #include "tools/bot/Thumb.h"
@@ -26,6 +27,13 @@ constexpr int kPatientLooks = 10;
 bool IsPrice(const std::string& label) {
   return !label.empty() &&
          std::ranges::all_of(label, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+// The later steps that only point at the next slot leave the player free.
+bool IsBeingTaught(const GameState& state) {
+  using enum E_TutorialType;
+  constexpr std::array kFreeSteps{Open_Table_2, Open_BoxMaker, Open_BoxDisplay, Open_Table_4, Guide_WorldMapIcon};
+  return state.tutorial && std::ranges::count(kFreeSteps, *state.tutorial) == 0;
 }
 
 }  // namespace
@@ -57,8 +65,7 @@ void Clerk::AnswerPopup(const GameState& state, const std::string& popup) {
 // The tutorial comes first, and so does a slot that costs less than two such upgrades.
 bool Clerk::IsWorthBuying(const GameState& state, const BigInt& price) const {
   const GameState::Facility* slot = NextSlot(state);
-  const bool isBeingTaught = state.tutorial && state.tutorial != E_TutorialType::Guide_WorldMapIcon;
-  return _habits.buysUpgrades && !isBeingTaught && price <= state.money &&
+  return _habits.buysUpgrades && !IsBeingTaught(state) && price <= state.money &&
          (!slot || 2 * price <= slot->remaining);
 }
 

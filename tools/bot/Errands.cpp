@@ -16,8 +16,8 @@ using Stock = GameState::Stock;
 // An arrow hangs about this far over the spot that it means.
 constexpr Vec2 kArrowHeight{0, 0.75f};
 constexpr float kArrowAim = 0.6f;
-// A pile of this many bills is worth a walk of its own.
-constexpr int kTallPile = 14;
+// Takings of this many bills are worth a walk of their own. Tips are small change, and can wait.
+constexpr int kTallPile = 30;
 // A stack of this many needs no more for now.
 constexpr int kWellStocked = 7;
 
@@ -25,6 +25,7 @@ bool IsBought(const Facility& facility) { return facility.state == Facility::Sta
 bool IsGate(const Facility& facility) { return facility.kind == "Facility_Exit"; }
 bool IsCounter(const Facility& facility) { return facility.kind == "FacilityCounter"; }
 bool IsDriveThrough(const Facility& facility) { return facility.kind == "FacilityVehicleCounter"; }
+bool IsTill(const Facility& facility) { return IsCounter(facility) || IsDriveThrough(facility); }
 bool IsPacker(const Facility& facility) { return facility.kind == "FacilityPackageMaker"; }
 
 // 0 with empty hands.
@@ -86,12 +87,12 @@ class Planner {
     }
     Wake(_state.player.at);
     for (const Facility* driveThrough : Bought(IsDriveThrough)) Serve(*driveThrough);
-    CollectTallestFirst(kTallPile);
+    for (const Facility* till : Bought(IsTill)) Collect(*till, kTallPile);
     for (const Facility* counter : Bought(IsCounter)) {
       if (!counter->isStaffed) Serve(*counter);
     }
     Restock();
-    CollectTallestFirst(1);
+    CollectTallestFirst();
     return std::move(_errands);
   }
 
@@ -159,12 +160,12 @@ class Planner {
         });
   }
 
-  void CollectTallestFirst(int atLeast) {
+  void CollectTallestFirst() {
     std::vector<const Facility*> piles =
         Bought([](const Facility& facility) { return facility.bills > 0; });
     std::ranges::sort(piles, {},
                       [](const Facility* pile) { return std::pair(-pile->bills, pile->level); });
-    for (const Facility* pile : piles) Collect(*pile, atLeast);
+    for (const Facility* pile : piles) Collect(*pile, 1);
   }
 
   void Wake(Vec2 near) {
@@ -228,9 +229,7 @@ class Planner {
     constexpr int kSideLine = 3;
     std::multimap<int, Need> needs;
     int boxesAhead = 0;
-    for (const Facility* till : Bought([](const Facility& facility) {
-           return IsCounter(facility) || IsDriveThrough(facility);
-         })) {
+    for (const Facility* till : Bought(IsTill)) {
       for (const Stock& stock : till->inputs) {
         const bool isUrgent = ShortOf(*till, stock) > 0;
         const int fullness = isUrgent ? 0 : stock.count + (IsCounter(*till) ? 0 : kSideLine);

@@ -19,6 +19,7 @@
 #include "stage/facilities/FacilityCounter.h"
 #include "stage/facilities/FacilityPackageMaker.h"
 #include "stage/facilities/FacilityProducer.h"
+#include "stage/facilities/FacilityTable.h"
 #include "stage/facilities/FacilityVehicleCounter.h"
 #include "stage/products/Product.h"
 #include "stage/products/ProductStacker.h"
@@ -71,6 +72,9 @@ void ReadWork(const FacilityBase& facility, GameState::Facility& read) {
     read.inputs = {ReadStock(packer->InputStackers())};
     read.output = ReadStock(packer->OutputStacker());
     read.isStaffed = packer->hasStaff;
+  } else if (const auto* table = dynamic_cast<const FacilityTable*>(&facility)) {
+    read.seats = static_cast<int>(table->Seats().size());
+    read.diners = read.seats - table->RemainTableCount();
   } else if (const auto* till = dynamic_cast<const FacilityTill*>(&facility)) {
     for (const ProductStacker* stack : till->ProductsStacker())
       read.inputs.push_back(ReadStock(stack));

@@ -56,6 +56,9 @@ struct GameState {
     bool isStaffed = false;
     // The customers in line at a counter.
     int queue = 0;
+    // The seats at a table, and how many of them are taken.
+    int seats = 0;
+    int diners = 0;
     // By kind, what the car that waits at a drive-through has yet to get.
     std::map<int, int> order;
   };

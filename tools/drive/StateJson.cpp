@@ -48,6 +48,8 @@ Json Describe(const GameState::Facility& facility) {
                        {"bills", facility.bills},
                        {"staffed", facility.isStaffed},
                        {"queue", facility.queue},
+                       {"seats", facility.seats},
+                       {"diners", facility.diners},
                        {"order", order}});
 }
 
