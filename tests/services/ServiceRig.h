@@ -17,8 +17,8 @@
 #include "services/ServiceHooks.h"
 #include "services/Services.h"
 #include "tables/TableManager.h"
-#include "tools/support/ScratchFolder.h"
 #include "tests/support/TestEngine.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 

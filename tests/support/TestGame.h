@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/support/ScratchFolder.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Driver.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 

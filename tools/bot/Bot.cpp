@@ -27,9 +27,9 @@ bool Bot::PlayUntil(const Goal& goal, float seconds) {
     if (isReached || _frame >= end) break;
 
     if (!state.popups.empty() || thought % kThoughtsPerGlance == 0) {
- state = _driver.State();
- if (onGlance) onGlance(state);
- }
+      state = _driver.State();
+      if (onGlance) onGlance(state);
+    }
     if (!state.loading) Think(state);
     for (int i = 0; i < kFramesPerThought || _thumb.IsBusy(); ++i) Step();
   }

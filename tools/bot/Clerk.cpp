@@ -32,7 +32,8 @@ bool IsPrice(const std::string& label) {
 // The later steps that only point at the next slot leave the player free.
 bool IsBeingTaught(const GameState& state) {
   using enum E_TutorialType;
-  constexpr std::array kFreeSteps{Open_Table_2, Open_BoxMaker, Open_BoxDisplay, Open_Table_4, Guide_WorldMapIcon};
+  constexpr std::array kFreeSteps{Open_Table_2, Open_BoxMaker, Open_BoxDisplay, Open_Table_4,
+                                  Guide_WorldMapIcon};
   return state.tutorial && std::ranges::count(kFreeSteps, *state.tutorial) == 0;
 }
 

@@ -62,7 +62,8 @@ class Recorder {
 
   // Money that leaves the purse while a popup is open buys an upgrade.
   void NotePurchases(const GameState& state) {
-    if (state.money < _before.money && !_before.popups.empty()) Shop().purchases.push_back({_tally});
+    if (state.money < _before.money && !_before.popups.empty())
+      Shop().purchases.push_back({_tally});
     if (state.points == _before.points) return;
 
     const auto rows = TableManager::Stage().GetStageData(state.stage);

@@ -125,10 +125,10 @@ class Plotter {
     double last = shop.samples.front().seconds;
     for (const Purchase& purchase : shop.purchases) {
       const double now = purchase.when.seconds;
-      _svg += fmt::format(
-          "<path d='M{:.1f} {}V{:.1f}' stroke='{}' stroke-width='2.5' opacity='{}'/>\n", X(now),
-          _waits.bottom, _waits.Y(now - std::exchange(last, now)), colour,
-          purchase.IsSlot() ? 1 : 0.4);
+      _svg +=
+          fmt::format("<path d='M{:.1f} {}V{:.1f}' stroke='{}' stroke-width='2.5' opacity='{}'/>\n",
+                      X(now), _waits.bottom, _waits.Y(now - std::exchange(last, now)), colour,
+                      purchase.IsSlot() ? 1 : 0.4);
       if (!purchase.IsSlot()) continue;
       _svg += fmt::format(
           "<circle cx='{:.1f}' cy='{:.1f}' r='3.5' fill='#FFF' stroke='{}' stroke-width='2'/>\n",

@@ -5,9 +5,9 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
-#include "tools/support/ScratchFolder.h"
 #include "tools/pace/Plot.h"
 #include "tools/pace/Report.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 namespace {
@@ -39,8 +39,8 @@ Playthrough PlayFreshInstall(const PaceOptions& pace, std::uint64_t seed) {
   options.seed = seed;
   options.now = *ParseTicks("2026-03-02 10:00", "%Y-%m-%d %H:%M");
   Driver driver(options);
-  return Playthrough::Measure(driver,
-                              pace.shotsDir.empty() ? nullptr : Photographer(driver, pace.shotsDir));
+  return Playthrough::Measure(
+      driver, pace.shotsDir.empty() ? nullptr : Photographer(driver, pace.shotsDir));
 }
 
 bool MeasurePace(const PaceOptions& pace) {
