@@ -273,7 +273,7 @@ void AdService::OnBannerLoadFail() { InvokeAndClear(bannerFailCB); }
 
 void AdService::ShowAppOpenAds() {
   if (StoreService::Instance()->IsPurchasing() || isPlaying || !AdRules::AreAdsOpen()) return;
-  if (isRemoveRewardAD || AdRules::AreRewardsFree()) return;
+  if (isRemoveRewardAD || AdRules::AreRewardsFree() || AdRules::AreInterstitialsRemoved()) return;
   if (!_provider.IsReady(AdFormat::AppOpen)) return Load(AdFormat::AppOpen);
   _provider.Show(AdFormat::AppOpen);
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Instantiate.h"
 #include "save/UserData.h"
+#include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "stage/LoadingScreen.h"
 #include "stage/StageObject.h"
@@ -122,6 +123,7 @@ void GameScene::PlaceStage(const Element& document, int stage, bool isNext) {
   player->Init();
   _hiring->OnStagePlaced();
   if (isNext) UserData::Instance()->BuffAllInvoke();
+  if (AdService::IsInitialized()) SetADItem();  // an item may count in one shop alone
   UIManager::Instance()->TimingPackage();
   loadStageComplete = true;
 }

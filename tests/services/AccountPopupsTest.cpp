@@ -76,6 +76,33 @@ TEST(AccountPopupsTest, ProgressOnTwoStagesTravelsToAnotherDataFolder) {
   }
 }
 
+TEST(AccountPopupsTest, NothingOfABusyShopReachesTheStateRestoredOverIt) {
+  const RealCloud cloud;
+  OnlineGame game(cloud.endpoint);
+  game->Tap({375, 800});
+  const GameState newcomer = game->State();
+  game.OpenAndWaitFor("PopupDataSave", "SaveButton");
+  game->Press("SaveButton");
+  ASSERT_TRUE(game.IsTold(kSavedToast));
+
+  SkipTo(game, {.money = 5000, .stockers = 2, .hasPostsStaffed = true});
+  game->Step(60 * kFramesPerSecond);
+  game.OpenAndWaitFor("PopupDataLoad", "LoadButton");
+  game->Press("LoadButton");
+  for (const bool isRestarted : {false, true}) {
+    SCOPED_TRACE(isRestarted);
+    if (isRestarted) game.KillAndRestart();
+    FinishLoading(game);
+    game->Step(5 * kFramesPerSecond);
+    const GameState state = game->State();
+    EXPECT_EQ(state.money, newcomer.money);
+    EXPECT_EQ(state.points, newcomer.points);
+    EXPECT_EQ(state.staff + state.customers, 0);
+    EXPECT_TRUE(state.guide);
+    EXPECT_THAT(state.popups, IsEmpty());
+  }
+}
+
 TEST(AccountPopupsTest, TheLoadPopupNeverRestoresWhatAnEarlierShowingFetched) {
   const RealCloud cloud;
   OnlineGame game(cloud.endpoint);

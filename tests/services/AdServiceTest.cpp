@@ -225,5 +225,17 @@ TEST_F(AdServiceTest, AStagesRemovalItemCountsTurnsAsWatchedWithoutShowingAny) {
   EXPECT_THAT(rig->Events("ad_impression"), SizeIs(1));
 }
 
+TEST_F(AdServiceTest, ComingBackBringsAnAdvertisementUnlessInterstitialsAreRemoved) {
+  for (const bool isRemoved : {false, true}) {
+    StartOnSecondStage({}).user.SetGoods(ServiceRig::kStageRemovalItem, isRemoved ? 1 : 0);
+    for (int comeback = 0; comeback < 2; ++comeback) {
+      EXPECT_FALSE(Scene::Instance()->Find("AdPanel")) << "the first only loads one";
+      Ads().ShowAppOpenAds();
+      rig->Step(3);
+    }
+    EXPECT_EQ(Scene::Instance()->Find("AdPanel") == nullptr, isRemoved);
+  }
+}
+
 }  // namespace
 }  // namespace qb

@@ -121,5 +121,25 @@ TEST(CloudServerTest, KeepsTheLastSaveOfEachPlayerAndRefusesTheRest) {
   EXPECT_EQ(cloud.process.ReadLine(), "");
 }
 
+TEST(CloudServerTest, HangsUpOnAnEndlessBody) {
+  constexpr size_t kFlood = 64 << 20;
+  const RealCloud cloud;
+  const std::string chunk(1 << 16, 'x');
+  size_t sent = 0;
+  const auto flood = [&](size_t, httplib::DataSink& sink) {
+    sent += chunk.size();
+    return sent < kFlood && sink.write(chunk.data(), chunk.size());
+  };
+  std::signal(SIGPIPE, SIG_IGN);
+
+  httplib::Client client(cloud.endpoint);
+  for (const char* path : {"/SaveUserData", "/Line%0ABreak"}) {
+    client.Post(path, flood, "text/plain");
+    EXPECT_LT(std::exchange(sent, 0), kFlood) << path;
+  }
+  client.Put("/SaveUserData", flood, "text/plain");
+  EXPECT_LT(sent, kFlood);
+}
+
 }  // namespace
 }  // namespace qb

@@ -15,6 +15,7 @@ namespace {
 // A request proves nothing but that its sender knows a user id, so only this machine is served.
 constexpr const char* kHost = "127.0.0.1";
 constexpr size_t kMaxRequestSize = 2 << 20;
+constexpr const char* kEveryPath = R"([\s\S]*)";
 constexpr const char* kJsonType = "application/json";
 
 // Reads the body piece by piece, since a chunked one announces no length to refuse it by.
@@ -30,11 +31,7 @@ void Handle(CloudFunctions& functions, const httplib::Request& request, httplib:
                        kJsonType);
 }
 
-void Serve(int port, const std::string& databaseFile) {
-  SaveDatabase database(databaseFile);
-  CloudFunctions functions(database);
-
-  httplib::Server server;
+void Configure(httplib::Server& server, CloudFunctions& functions) {
   server.set_payload_max_length(kMaxRequestSize);
   // One request a connection, so that the unread rest of a refused one is not taken for the next.
   server.set_keep_alive_max_count(1);
@@ -43,13 +40,27 @@ void Serve(int port, const std::string& databaseFile) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
   });
-  server.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
-                        const httplib::ContentReader& read) {
+  // The library reads the body of a request that no handler takes, however long it is.
+  server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
+    response.set_content(CloudFunctions::Refusal(), kJsonType);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  server.Post(kEveryPath, [&](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& read) {
     Handle(functions, request, response, read);
   });
   server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     response.set_content(CloudFunctions::Refusal(), kJsonType);
   });
+}
+
+void Serve(int port, const std::string& databaseFile) {
+  SaveDatabase database(databaseFile);
+  CloudFunctions functions(database);
+
+  httplib::Server server;
+  Configure(server, functions);
 
   const int bound =
       port == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, port) ? port : -1);

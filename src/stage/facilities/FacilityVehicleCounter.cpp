@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "save/UserData.h"
+#include "services/AdService.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
 #include "stage/products/ProductStacker.h"
@@ -115,6 +116,8 @@ Routine FacilityVehicleCounter::co_VehicleCustomer() {
     if (isCarWaiting) ShowRemainingTime(settings.VipOrderTime - seconds);
     if (!isCarWaiting || !IsLearningToSellBoxes()) seconds += 1;
     co_await Seconds{1};
+    // The player may be watching it for this very order.
+    co_await Until{[] { return !AdService::Instance()->IsPlaying(); }};
 
     if (seconds <= (isCarWaiting ? settings.VipOrderTime : settings.VipSpawnCoolTime)) continue;
     CustomerInOut(!isCarWaiting, false);

@@ -28,6 +28,11 @@ constexpr int kAutoPlayOffText = 3141;
 
 PlayerAI& ThePlayersAI() { return GameScene::Instance()->player->GetPlayerAI(); }
 
+bool OwnsAutoPlay() {
+  const int stage = UserData::Instance()->currentStageIndex;
+  return stage == kFreeAutoPlayStage || TableManager::Item().HasItem(stage, E_Item::Auto);
+}
+
 void CountAutoPlayTap() {
   const std::string event = "m_click_auto";
   const std::optional<LogParams> last = UserData::Instance()->RemoveOnceOnlyLog(event);
@@ -47,11 +52,8 @@ void HudAutoPlay::ReadFields(Fields& fields) {
 }
 
 void HudAutoPlay::ToggleAutoPlayer() {
-  const int stage = UserData::Instance()->currentStageIndex;
-  const bool isOwned =
-      TableManager::Item().HasItem(stage, E_Item::Auto) || stage == kFreeAutoPlayStage;
   const bool isRewarded = GameUtil::GetNationalGroupID() == kRewardedAutoPlayGroup;
-  if (isOwned || (isRewarded && _currentAutoTime > 1)) {
+  if (OwnsAutoPlay() || (isRewarded && _currentAutoTime > 1)) {
     AutoPlay();
   } else if (isRewarded) {
     PopupManager::Instance()->ShowAutoPlay(
@@ -104,7 +106,7 @@ Routine HudAutoPlay::co_AutoTimer(float timer) {
     _currentAutoTime -= 1;
   }
   HideTimer();
-  AutoPlay(false);
+  if (!OwnsAutoPlay()) AutoPlay(false);
 }
 
 }  // namespace qb

@@ -1,7 +1,5 @@
 #include "ui/hud/HudProgress.h"
 
-#include <fmt/core.h>
-
 #include "core/EffectManager.h"
 #include "core/GameConfig.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -112,6 +112,27 @@ TEST_F(VipOrderTest, AdvertisementsFillTheOrderAndDoubleIt) {
   EXPECT_EQ(Purse(), doubled);
 }
 
+TEST_F(VipOrderTest, TheCarWaitsForAnAdvertisementThatIsPlaying) {
+  AwaitCar();
+  OpenSheet();
+  const int doubled = Profit(2);
+  Press("FillButton");
+  ASSERT_TRUE(
+      Await([] { return Window().CurrentVehicle()->remainingTime <= 1; }, Config().VipOrderTime));
+  LetAdvertisements("ask");
+  Press("CollectTwiceButton");
+  EXPECT_TRUE(Await([&] { return Purse() == doubled; }, 15)) << Purse();
+}
+
+TEST_F(VipOrderTest, ASheetThatWaitedTooLongIsNeverShown) {
+  AwaitCar();
+  Press("UpgradeButton");
+  StandOn(Window(), "cashier");
+  ASSERT_TRUE(Await([] { return !Window().IsVehicleCustomerIn(); }, Config().VipOrderTime + 5));
+  Press("CloseButton");
+  EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
 TEST_F(VipOrderTest, OneLeftToRunOutPaysNothingNowOrLater) {
   AwaitCar();
   OpenSheet();

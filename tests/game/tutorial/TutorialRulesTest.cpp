@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/GameUtil.h"
+#include "core/PrefabManager.h"
 #include "tests/support/ShopFloor.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialSelectUI.h"
 #include "ui/hud/UIManager.h"
 
 namespace qb {
@@ -92,6 +94,24 @@ TEST_F(TutorialRules, AHighlightLeavesOneButtonAndMayPassThePressOn) {
   game->Step(2);
   EXPECT_EQ(completions, 1);
   EXPECT_THAT(game->State().popups, ::testing::IsEmpty());
+}
+
+TEST_F(TutorialRules, AHighlightShowsOnlyTheMarkThatItIsAskedFor) {
+  using Mark = TutorialSelectUI::E_GuideType;
+  const UIManager& hud = *UIManager::Instance();
+  auto& overlay = *PrefabManager::Instance()->GetPrefab<TutorialSelectUI>(
+      PrefabManager::KEY_UI_Tutorial_SelectUI, hud.FrontPopupTransform());
+  const auto isShown = [&](std::string_view part) {
+    return overlay.GetNode().FindDescendant(part)->IsActiveInHierarchy();
+  };
+  for (const auto mark : {Mark::Hand, Mark::LeftArrow, Mark::DownArrow}) {
+    overlay.Activate();
+    overlay.ShowUI({.selectArea = hud.GetNode().FindDescendant("MenuButton"), .guideType = mark});
+    game->Step(2);
+    EXPECT_EQ(isShown("Finger"), mark == Mark::Hand);
+    EXPECT_EQ(isShown("Arrow"), mark != Mark::Hand);
+  }
+  EXPECT_THAT(game->State().missing, ::testing::IsEmpty());
 }
 
 TEST_F(TutorialRules, TheSecondShopHasNoTutorial) {

@@ -1,7 +1,11 @@
 #include "characters/PlayerAI.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "tables/TableManager.h"
 #include "tests/game/ui/InterfaceFixture.h"
 #include "tutorial/TutorialArrow.h"
+#include "ui/hud/ADBuffButton.h"
 
 namespace qb {
 namespace {
@@ -14,6 +18,28 @@ using testing::Not;
 class HeadsUp : public InterfaceFixture {
  protected:
   static bool IsAuto() { return TheCat().GetPlayerAI().IsAuto(); }
+
+  // Gives the player the shop item of that type that counts in this shop alone.
+  static void GrantItem(E_Item type, int stage) {
+    for (const auto& [index, item] : TableManager::Item().mapTable) {
+      if (item.Type == type && item.Value == stage) UserData::Instance()->AddItems(index, 1);
+    }
+  }
+
+  void GoWhereAutoPlayIsEarned() {
+    game.options.language = SystemLanguage::Thai;
+    game.options.overrides = {"ads.outcome=reward"};
+    GoToSecondShop();
+    TableManager::Config_Setting().AutoRewardTime = 5;
+  }
+
+  void EarnAutoPlay() {
+    game->Press("AutoButton");
+    Settle();
+    game->Press("WatchButton");
+    ASSERT_TRUE(game->StepUntil([] { return !Popups().IsPopup(); }, 10));
+    Settle();
+  }
 };
 
 TEST_F(HeadsUp, ShowsOnlyTheMenuToANewcomerAndEverythingInTheSecondShop) {
@@ -64,17 +90,9 @@ TEST_F(HeadsUp, CelebratesTheLastPointOnce) {
 }
 
 TEST_F(HeadsUp, RewardedAutoPlayRunsForItsTimeAndAlwaysSwitchesOn) {
-  game.options.language = SystemLanguage::Thai;
-  game.options.overrides = {"ads.outcome=reward"};
-  GoToSecondShop();
-  TableManager::Config_Setting().AutoRewardTime = 5;
-
+  GoWhereAutoPlayIsEarned();
   Hud().AutoPlay(true);
-  game->Press("AutoButton");
-  Settle();
-  game->Press("WatchButton");
-  ASSERT_TRUE(game->StepUntil([] { return !Popups().IsPopup(); }, 10));
-  Settle();
+  EarnAutoPlay();
   EXPECT_TRUE(IsAuto());
 
   game->Press("AutoButton");
@@ -82,6 +100,50 @@ TEST_F(HeadsUp, RewardedAutoPlayRunsForItsTimeAndAlwaysSwitchesOn) {
   game->Press("AutoButton");
   EXPECT_TRUE(IsAuto());
   EXPECT_TRUE(game->StepUntil([] { return !IsAuto(); }, 5));
+}
+
+TEST_F(HeadsUp, AutoPlayBoughtMeanwhileOutlastsTheRewardedTime) {
+  GoWhereAutoPlayIsEarned();
+  EarnAutoPlay();
+  GrantItem(E_Item::Auto, 2);
+  EXPECT_FALSE(game->StepUntil([] { return !IsAuto(); }, 7));
+}
+
+TEST_F(HeadsUp, TheAutoButtonRestsWithTheCatInTheNextShop) {
+  SkipTo(game, {});
+  const Animator& button = *Hud().AutoPlayerTransform().GetComponent<Animator>();
+  game->Press("AutoButton");
+  ASSERT_TRUE(button.GetBool("Play"));
+  GoToStage(game, 2);
+  EXPECT_FALSE(IsAuto());
+  EXPECT_FALSE(button.GetBool("Play"));
+}
+
+TEST_F(HeadsUp, TheBannerStaysOutOfTheShopThatHasPaidForThat) {
+  game.options.overrides = {"ads.outcome=close"};
+  SkipTo(game, {});
+  GrantItem(E_Item::RemoveAd, 2);
+  for (const int stage : {1, 2, 1}) {
+    GoToStage(game, stage);
+    Settle();
+    EXPECT_EQ(Scene::Instance()->Find("AdBanner") != nullptr, stage != 2) << stage;
+  }
+}
+
+TEST_F(HeadsUp, ABuffButtonOpensItsOfferAndGoesWhenThatRunsOut) {
+  SkipTo(game, {.level = 12});
+  Settle();
+  const auto buttons = Hud().GetNode().GetComponentsInChildren<ADBuffButton>();
+  ASSERT_THAT(buttons, Not(IsEmpty()));
+  const ADBuffButton& button = *buttons.front();
+  game->Press(button.GetNode().name);
+  Settle();
+  EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupAdReward"));
+  game->Back();
+
+  const float keepTime = TableManager::Config_Setting().RewardAdKeepTime;
+  ASSERT_TRUE(game->StepUntil([&] { return !button.IsActiveAndEnabled(); }, keepTime));
+  EXPECT_EQ(button.GetNode().FindDescendant("Gauge")->GetComponent<Image>()->fillAmount, 1);
 }
 
 TEST_F(HeadsUp, PlayerArrowShowsTheWayOnlyToWhatIsOffScreen) {

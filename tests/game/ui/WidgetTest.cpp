@@ -1,10 +1,14 @@
 #include "core/GameConfig.h"
 #include "core/GameUtil.h"
 #include "core/PrefabManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "services/TEMP_AD.h"
 #include "tests/game/ui/InterfaceFixture.h"
 #include "ui/bubbles/ProductsBubble.h"
 #include "ui/bubbles/PurchaseBubble.h"
+#include "ui/widgets/BankButton.h"
 #include "ui/widgets/CommonButton.h"
 #include "ui/widgets/GoodsElement.h"
 #include "ui/widgets/LongClicker.h"
@@ -99,6 +103,68 @@ TEST_F(Widgets, PurchaseGaugeMovesInWholePercents) {
   bubble.SetGuageRemainCost(500);
   Settle();
   EXPECT_FLOAT_EQ(gauge.fillAmount, 0.99f);
+}
+
+TEST_F(Widgets, ADragThatBeginsOnAButtonScrollsAndDoesNotClick) {
+  Node& list = Make(R"(<Node name="List" size="400">
+    <ScrollView content="Content"/>
+    <Node name="Content" size="400 1200">
+      <Use template="UI/Button" name="Row" size="400 1200"><ScrollTouch/></Use>
+    </Node>
+  </Node>)");
+  Node& row = *list.FindDescendant("Row");
+  row.GetComponent<CommonButton>()->AddListener(this, [this] { ++clicks; });
+  Settle();
+  const float before = row.Position().y;
+  for (const auto& [phase, y] : {std::pair{TouchPhase::Down, 750.0f},
+                                 {TouchPhase::Move, 700},
+                                 {TouchPhase::Move, 600},
+                                 {TouchPhase::Up, 600}}) {
+    game->Touch(phase, {375, y});
+    game->Step();
+  }
+  EXPECT_GT(row.Position().y, before);
+  EXPECT_EQ(clicks, 0);
+
+  game->Step(5 * kFramesPerSecond);
+  game->Tap({375, 667});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ABankTakesEachFlightOfGoodsOnce) {
+  Node& node = Make(R"(<Use template="UI/Button">
+    <BankButton button="." buttonObject="Caption" reddot="Dot" iconTransform="Icon"
+                effectArriveTransform="Icon"/>
+    <Node name="Dot"/><Node name="Icon"/>
+  </Use>)");
+  auto& bank = *node.GetComponent<BankButton>();
+  bank.Init(true);
+  bank.SetApplyEvent([this] { ++clicks; });
+  for (const int flights : {1, 2}) {
+    bank.ShowReceivedEffect(GoodsType::Money, 5, Hud().AutoPlayerTransform());
+    game->Step(4 * kFramesPerSecond);
+    EXPECT_EQ(clicks, flights);
+  }
+}
+
+TEST_F(Widgets, TheBareAdvertisementAnswersItsLatestRequestOrTakesATicket) {
+  Make(R"(<Use template="Local/TempAd"/>)", Scene::Instance()->Root());
+  std::string answers;
+  const auto ask = [&] {
+    TEMP_AD::Instance()->ShowRewardAD(7, [&] { answers += '+'; }, [&] { answers += '-'; }, true);
+    game->Step();
+  };
+  for (const char* button : {"FailButton", "SuccessButton"}) {
+    EXPECT_LT(UserData::Instance()->userTimeData.GetADHistory(7), 0);
+    ask();
+    game->Press(button);
+  }
+  EXPECT_GT(UserData::Instance()->userTimeData.GetADHistory(7), 0);
+
+  UserData::Instance()->SetGoods(GoodsType::AdTicket, 1);
+  ask();
+  EXPECT_EQ(answers, "-++");
+  EXPECT_EQ(UserData::Instance()->GetGoods(GoodsType::AdTicket), 0);
 }
 
 }  // namespace
