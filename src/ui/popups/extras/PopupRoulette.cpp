@@ -132,7 +132,11 @@ void PopupRoulette::ResetButtonUI() {
   const bool isWaiting =
       !_isFreeRouletteEnabled && adSpins > 0 && adSpins < kDailyAdSpins && SecondsUntilAdSpin() > 0;
   _isRouletteEnabled = _isFreeRouletteEnabled || (adSpins > 0 && !isWaiting);
-  _isFreeRouletteEnabled ? SetDailyFreeButton() : SetADButton(adSpins);
+  if (_isFreeRouletteEnabled) {
+    SetDailyFreeButton();
+  } else {
+    SetADButton(adSpins);
+  }
   timerbubbleObj->SetActive(isWaiting);
   if (isWaiting) _waitCount = StartRoutine(CountWait());
 }

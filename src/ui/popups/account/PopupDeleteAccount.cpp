@@ -1,4 +1,4 @@
-#include "ui/account/PopupDeleteAccount.h"
+#include "ui/popups/account/PopupDeleteAccount.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"

@@ -1,4 +1,4 @@
-#include "ui/account/PopupDataLoad.h"
+#include "ui/popups/account/PopupDataLoad.h"
 
 #include "core/GameUtil.h"
 #include "engine/scene/ComponentRegistry.h"

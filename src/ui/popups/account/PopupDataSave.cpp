@@ -1,4 +1,4 @@
-#include "ui/account/PopupDataSave.h"
+#include "ui/popups/account/PopupDataSave.h"
 
 #include "core/GameUtil.h"
 #include "engine/scene/ComponentRegistry.h"
