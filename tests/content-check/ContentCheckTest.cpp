@@ -70,7 +70,7 @@ std::vector<std::string> Inspect(const std::function<void()>& spoil,
   Inspection inspection(projectDir);
   const Documents documents(inspection);
   CheckTableNames(inspection);
-  CheckTexts(inspection, documents, workbench.GetFonts(), Translations::Required);
+  CheckTexts(inspection, documents, workbench.GetFonts());
   CheckStages(inspection, documents);
   CheckEconomy(inspection);
   if (projectDir != QUILLBOX_PROJECT) CheckCodeNames(inspection, documents);

@@ -15,10 +15,8 @@ void CheckTableNames(Inspection& inspection);
 // The same for what the code under src/ names.
 void CheckCodeNames(Inspection& inspection, const Documents& documents);
 
-enum class Translations { Required, Optional };
 // Every text is there in every language, keeps its placeholders and can be drawn.
-void CheckTexts(Inspection& inspection, const Documents& documents, Fonts& fonts,
-                Translations translations);
+void CheckTexts(Inspection& inspection, const Documents& documents, Fonts& fonts);
 
 // Each stage's rows make a sound purchase chain and agree with its floor plan.
 void CheckStages(Inspection& inspection, const Documents& documents);

@@ -18,7 +18,6 @@ struct CheckOptions {
   std::string projectDir = ".";
   std::string assetsDir = Options::DefaultAssetsDir();
   bool withRules = false;
-  bool isUntranslated = false;
 };
 
 // Answers whether the game can be trusted to run on the content.
@@ -31,8 +30,7 @@ bool CheckAtRest(Inspection& inspection, const CheckOptions& options) {
   if (!options.withRules) return isPlayable;
 
   CheckCodeNames(inspection, documents);
-  CheckTexts(inspection, documents, workbench.GetFonts(),
-             options.isUntranslated ? Translations::Optional : Translations::Required);
+  CheckTexts(inspection, documents, workbench.GetFonts());
   CheckEconomy(inspection);
   return isPlayable;
 }
@@ -57,7 +55,6 @@ int main(int argc, char** argv) try {
   app.add_option("--project", options.projectDir, "The folder that holds content/ and src/");
   app.add_option("--assets", options.assetsDir, "The content as it was built from there");
   app.add_flag("--rules", options.withRules, "Also check what the game's rules demand of it");
-  app.add_flag("--untranslated", options.isUntranslated, "Let texts be in English only");
   CLI11_PARSE(app, argc, argv);
 
   qb::Inspection inspection(options.projectDir);

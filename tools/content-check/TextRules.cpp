@@ -39,16 +39,14 @@ void CheckTranslation(Inspection& inspection, const Table_String_Data& row, Lang
 
 }  // namespace
 
-void CheckTexts(Inspection& inspection, const Documents& documents, Fonts& fonts,
-                Translations translations) {
+void CheckTexts(Inspection& inspection, const Documents& documents, Fonts& fonts) {
   for (const auto& [index, row] : TableManager::String().mapTable) {
     const Place place = inspection.Row(TableManager::String(), index);
     for (const EnumMember& member : EnumMembers<Language>()) {
       const auto language = static_cast<Language>(member.value);
       const std::string* text = row.In(language);
       if (!text) continue;
-      const bool isRequired = language == Language::En || translations == Translations::Required;
-      inspection.Expect(!text->empty() || !isRequired, place, "text {} is empty in {}", index,
+      inspection.Expect(!text->empty(), place, "text {} is empty in {}", index,
                         member.name);
       if (text->empty()) continue;
       CheckTranslation(inspection, row, language);

@@ -25,6 +25,8 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool wrap = true;
+  // Wraps into lines of about one length, so that no word is left alone on the last.
+  bool evenLines = false;
   // Whether <color=#RRGGBB> or <color=red> ... </color> colours a span, or is shown as written.
   bool richText = true;
 
@@ -51,6 +53,8 @@ struct TextLayout {
   int lineCount = 0;
   // False when the text sticks out of the box even at its smallest.
   bool fits = true;
+  // A word is longer than a line even at the smallest size, and goes on in the next.
+  bool splitsWord = false;
 
   // The font size in pixels when it was last drawn, by which drawing tells a text that is being
   // scaled from one at rest.

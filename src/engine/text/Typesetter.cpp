@@ -15,6 +15,7 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kBaselineDepth = 0.95f;
 
 constexpr float kShrinkStep = 0.96f;
+constexpr float kNarrowStep = 0.99f;
 // Keeps a box that was made to a text's measure from wrapping it through rounding.
 constexpr float kFitSlack = 1.001f;
 // Counters make new texts without end, so the memory is wiped once it holds this many.
@@ -75,6 +76,19 @@ Paragraph BreakLines(const ShapedText& text, const TextStyle& style, float size,
   return paragraph;
 }
 
+// Narrows the paragraph for as long as that costs no further line.
+Paragraph EvenOut(const ShapedText& text, const TextStyle& style, Paragraph paragraph) {
+  if (!style.evenLines || !style.wrap || paragraph.lines.size() < 2) return paragraph;
+  for (;;) {
+    Paragraph narrower = BreakLines(text, style, paragraph.size, paragraph.extent.x * kNarrowStep);
+    if (narrower.lines.size() > paragraph.lines.size() || narrower.splitsWord ||
+        narrower.extent.x >= paragraph.extent.x) {
+      return paragraph;
+    }
+    paragraph = std::move(narrower);
+  }
+}
+
 // The empty room above the first line and below the last may stick out.
 bool FitsIn(const Paragraph& paragraph, Vec2 room) {
   const float leading = paragraph.size * (kLineHeight - 1);
@@ -113,7 +127,7 @@ void PlaceLine(const ShapedText& text, Clusters line, Vec2 pen, TextLayout& layo
 
 TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& style, const Rect& box) {
   const ShapedText& shaped = Shaped(text, style.richText);
-  const Paragraph paragraph = ShrinkToFit(shaped, style, box.Size());
+  const Paragraph paragraph = EvenOut(shaped, style, ShrinkToFit(shaped, style, box.Size()));
   if (paragraph.lines.empty()) return {};
 
   const auto leftOf = [&](float width) {
@@ -127,7 +141,8 @@ TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& style, con
                     .outline = style.outline * paragraph.size / style.size,
                     .bounds = {corner, corner + paragraph.extent},
                     .lineCount = static_cast<int>(paragraph.lines.size()),
-                    .fits = FitsIn(paragraph, box.Size())};
+                    .fits = FitsIn(paragraph, box.Size()),
+                    .splitsWord = paragraph.splitsWord};
   float baseline = top - kBaselineDepth * layout.size;
   for (const Paragraph::Line& line : paragraph.lines) {
     PlaceLine(shaped, line.clusters, {leftOf(line.width), baseline}, layout);
@@ -137,7 +152,8 @@ TextLayout Typesetter::LayOut(std::string_view text, const TextStyle& style, con
 }
 
 Vec2 Typesetter::Measure(std::string_view text, const TextStyle& style, float width) {
-  return BreakLines(Shaped(text, style.richText), style, style.size, width).extent;
+  const ShapedText& shaped = Shaped(text, style.richText);
+  return EvenOut(shaped, style, BreakLines(shaped, style, style.size, width)).extent;
 }
 
 std::string Typesetter::StripTags(std::string_view text) {

@@ -27,6 +27,7 @@ void Text::ReadFields(Fields& fields) {
   fields.Read("align", _style.align);
   fields.Read("verticalAlign", _style.verticalAlign);
   fields.Read("wrap", _style.wrap);
+  fields.Read("evenLines", _style.evenLines);
   fields.Read("richText", _style.richText);
 }
 

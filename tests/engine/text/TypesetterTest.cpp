@@ -48,6 +48,16 @@ TEST_F(TypesetterTest, BreaksLinesWhereEachScriptAllows) {
   for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(Set(text, {50, 100})), lines) << text;
 }
 
+TEST_F(TypesetterTest, EvensOutLinesWithoutAddingOneOrSplittingAWord) {
+  EXPECT_EQ(LinesOf(Set("aa bb cc dd", {80, 100})), "aabbcc|dd");
+
+  style.evenLines = true;
+  EXPECT_EQ(LinesOf(Set("aa bb cc dd", {80, 100})), "aabb|ccdd");
+  EXPECT_EQ(typesetter.Measure("aa bb cc dd", style, 80), Vec2(50, 48));
+  EXPECT_EQ(LinesOf(Set("abcdefg h", {80, 100})), "abcdefg|h");
+  EXPECT_EQ(LinesOf(Set("a\nb", {80, 100})), "a|b");
+}
+
 TEST_F(TypesetterTest, AlignsEachLineInTheBox) {
   EXPECT_EQ(Set("ab", {100, 64}).bounds, (Rect{{40, 20}, {60, 44}}));
 
