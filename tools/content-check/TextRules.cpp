@@ -46,8 +46,7 @@ void CheckTexts(Inspection& inspection, const Documents& documents, Fonts& fonts
       const auto language = static_cast<Language>(member.value);
       const std::string* text = row.In(language);
       if (!text) continue;
-      inspection.Expect(!text->empty(), place, "text {} is empty in {}", index,
-                        member.name);
+      inspection.Expect(!text->empty(), place, "text {} is empty in {}", index, member.name);
       if (text->empty()) continue;
       CheckTranslation(inspection, row, language);
       CheckGlyphs(inspection, place, fonts, *text);

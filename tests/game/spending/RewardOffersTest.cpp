@@ -74,7 +74,7 @@ TEST_F(RewardOffersTest, TheMoneyOfferPaysWhatItShows) {
 TEST_F(RewardOffersTest, AnHourAwayPaysTwiceOnceOrNothing) {
   StartAt({.level = 6});
   ComeBackAfterAnHour();
-  ExpectTexts({"Welcome back!", Short(OfflineIncome(60))});
+  ExpectTexts({"Welcome Back!", Short(OfflineIncome(60))});
   game->Back();
   LetAdvertisements("close");
   Press("WatchButton");

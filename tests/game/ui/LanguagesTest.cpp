@@ -123,7 +123,8 @@ TEST_P(LanguagesTest, EachShopsUpgradesAndOffersAreReadable) {
   for (const auto& [index, row] : TableManager::Shop().mapTable) {
     Popups().ShowGetItem(row, {});
     ProofreadPopup(fmt::format("PopupGetItem{}", index));
-    if (row.Category == E_Shop_Category::StepRoll || row.Category == E_Shop_Category::AdSkipTicket) {
+    if (row.Category == E_Shop_Category::StepRoll ||
+        row.Category == E_Shop_Category::AdSkipTicket) {
       continue;
     }
     Popups().ShowPackages(row.Category, row, {});
