@@ -11,7 +11,7 @@
 #include "engine/render/Atlases.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/Options.h"
-#include "platform/graphics/Png.h"
+#include "engine/base/PixelFile.h"
 #include "tests/support/TestEngine.h"
 
 namespace qb {
@@ -66,7 +66,7 @@ class SceneSprites {
 class BareSprites {
  public:
   BareSprites(SDL_Renderer* sdl, const Sprite& sprite) : _sdl(sdl), _sprite(sprite) {
-    const Bitmap page = LoadPng(sprite.page->Path());
+    const Bitmap page = LoadPixelFile(sprite.page->Path());
     _texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width,
                                  page.height);
     SDL_UpdateTexture(_texture, nullptr, page.pixels.data(), page.Pitch());

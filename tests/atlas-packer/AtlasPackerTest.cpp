@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Files.h"
+#include "engine/base/PixelFile.h"
 
 namespace qb {
 namespace {
@@ -41,17 +41,9 @@ class AtlasPackerTest : public testing::Test {
   // Counted from the sprite's top left.
   Rgba PixelOf(const std::string& name, int x, int y) const {
     const pugi::xml_node sprite = Sprite(name);
-    const std::string page = _folder + "/" + sprite.parent().attribute("file").value();
-    int width = 0;
-    int height = 0;
-    stbi_uc* pixels = stbi_load(page.c_str(), &width, &height, nullptr, 4);
-    if (!pixels) return {-1};
-    x += sprite.attribute("x").as_int();
-    y += sprite.attribute("y").as_int();
-    const stbi_uc* pixel = pixels + std::ptrdiff_t{4} * (y * width + x);
-    const Rgba rgba{pixel[0], pixel[1], pixel[2], pixel[3]};
-    stbi_image_free(pixels);
-    return rgba;
+    const Pixel pixel = LoadPixelFile(_folder + "/" + sprite.parent().attribute("file").value())
+        .At(x + sprite.attribute("x").as_int(), y + sprite.attribute("y").as_int());
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
   }
 
  private:

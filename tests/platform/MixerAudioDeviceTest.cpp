@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Files.h"
 #include "platform/audio/MixerAudioDevice.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qb {
 namespace {
@@ -23,7 +24,10 @@ AudioClip TwoLevels(std::int16_t first, std::int16_t second) {
       "\x10\0\0\0\1\0\2\0\x44\xAC\0\0\x10\xB1\2\0\4\0\x10\0data\xE8\x44\0\0",
       44);
   wav.append(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
-  return {"Audio/" + std::to_string(first), wav, 0.1};
+  static const ScratchFolder folder;
+  const std::string name = std::to_string(first);
+  WriteFile(folder / name, wav);
+  return {"Audio/" + name, folder / name, 0.1};
 }
 
 // SDL's disk driver writes what would have been heard into a file.

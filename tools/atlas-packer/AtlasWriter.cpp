@@ -10,6 +10,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Files.h"
+#include "engine/base/PixelFile.h"
 #include "tools/atlas-packer/Picture.h"
 
 namespace qb {
@@ -86,7 +87,7 @@ void WriteAtlas(const std::vector<Drawing>& drawings, double scale, const std::s
   atlas.append_attribute("scale") = scale;
   for (int number = 0; !waiting.empty(); ++number) {
     const std::vector<stbrp_rect> placed = FillPage(waiting);
-    const std::string file = fmt::format("{}_{}.png", index.stem().string(), number);
+    const std::string file = fmt::format("{}_{}.pixels", index.stem().string(), number);
     Picture pixels = BlankPageFor(placed);
     pugi::xml_node page = atlas.append_child("Page");
     page.append_attribute("file") = file.c_str();
@@ -96,7 +97,7 @@ void WriteAtlas(const std::vector<Drawing>& drawings, double scale, const std::s
       pixels.PasteExtruded(pictures[rect.id], rect.x + kBorder, rect.y + kBorder, kBorder);
       DescribeSprite(page.append_child("Sprite"), drawings[rect.id], rect);
     }
-    pixels.SavePng((index.parent_path() / file).string());
+    SavePixelFile(pixels.ToBitmap(), (index.parent_path() / file).string());
   }
 
   std::ostringstream text;

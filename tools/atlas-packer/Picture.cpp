@@ -1,14 +1,11 @@
 #include "tools/atlas-packer/Picture.h"
 
 #include <librsvg/rsvg.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/base/Errors.h"
-#include "engine/base/Files.h"
 
 namespace qb {
 
@@ -47,26 +44,22 @@ void Picture::PasteExtruded(const Picture& source, int x, int y, int border) {
   }
 }
 
-void Picture::SavePng(const std::string& path) const {
-  constexpr int kChannels = 4;
-  const int width = Width();
-  std::vector<uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(width) * Height() * kChannels);
-  for (int y = 0; y < Height(); ++y) {
+Bitmap Picture::ToBitmap() const {
+  Bitmap bitmap(Width(), Height());
+  for (int y = 0; y < bitmap.height; ++y) {
     const uint32_t* row = Row(y);
-    for (int x = 0; x < width; ++x) {
-      for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<uint8_t>(row[x] >> shift));
+    for (int x = 0; x < bitmap.width; ++x) {
+      const auto channel = [&](int shift) { return static_cast<uint8_t>(row[x] >> shift); };
+      bitmap.At(x, y) = {channel(16), channel(8), channel(0), channel(24)};
     }
   }
+  return bitmap;
+}
 
-  std::string png;
-  const auto append = [](void* text, void* bytes, int size) {
-    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), size);
-  };
-  if (!stbi_write_png_to_func(append, &png, width, Height(), kChannels, rgba.data(), 0)) {
-    throw FatalError("cannot encode " + path);
+void Picture::SavePng(const std::string& path) const {
+  if (cairo_surface_write_to_png(Surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw FatalError("cannot write " + path);
   }
-  WriteFile(path, png);
 }
 
 uint32_t* Picture::Row(int y) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Bitmap.h"
 #include "tools/atlas-packer/Sheet.h"
 
 namespace qb {
@@ -29,7 +30,8 @@ class Picture {
   // filtering never picks up a neighbour.
   void PasteExtruded(const Picture& source, int x, int y, int border);
 
-  // Writes the pixels as they are: the file's colours stay premultiplied.
+  Bitmap ToBitmap() const;
+  // For people and other programs: the file's colours are not premultiplied.
   void SavePng(const std::string& path) const;
 
  private:

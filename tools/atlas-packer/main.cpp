@@ -35,13 +35,9 @@ std::vector<Drawing> ReadDrawings(const std::vector<std::string>& files,
   return drawings;
 }
 
-// An ordinary PNG, unlike the pages of an atlas, whose colours stay premultiplied.
 void WriteIcon(const Drawing& drawing, const std::string& path) {
   constexpr double kIconSize = 256;
-  const Picture icon = Picture::Render(drawing, kIconSize / drawing.viewBox[2]);
-  if (cairo_surface_write_to_png(icon.Surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw FatalError("cannot write " + path);
-  }
+  Picture::Render(drawing, kIconSize / drawing.viewBox[2]).SavePng(path);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/AtlasPage.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace qb {
 namespace {
@@ -17,19 +18,30 @@ bool IsOpaqueWithin(const Bitmap& bitmap, const Rect& texels) {
   return true;
 }
 
+// Two channels at a time, each with a byte of room above it for the sum.
+Pixel MeanOf(Pixel a, Pixel b, Pixel c, Pixel d) {
+  constexpr std::uint32_t kEveryOtherByte = 0x00FF00FF;
+  constexpr std::uint32_t kRounding = 0x00020002;
+  const auto meanAt = [&](int shift) {
+    const auto channels = [&](Pixel pixel) {
+      return std::bit_cast<std::uint32_t>(pixel) >> shift & kEveryOtherByte;
+    };
+    const std::uint32_t sum = channels(a) + channels(b) + channels(c) + channels(d);
+    return ((sum + kRounding) / 4 & kEveryOtherByte) << shift;
+  };
+  return std::bit_cast<Pixel>(meanAt(0) | meanAt(8));
+}
+
 Bitmap Halve(const Bitmap& full) {
   Bitmap half((full.width + 1) / 2, (full.height + 1) / 2);
+  const auto rowStart = [&](int y) { return static_cast<size_t>(y) * full.width; };
   for (int y = 0; y < half.height; ++y) {
-    const int below = std::min(2 * y + 1, full.height - 1);
-    for (int x = 0; x < half.width; ++x) {
-      const int right = std::min(2 * x + 1, full.width - 1);
-      const Pixel a = full.At(2 * x, 2 * y), b = full.At(right, 2 * y);
-      const Pixel c = full.At(2 * x, below), d = full.At(right, below);
-      const auto mean = [&](std::uint8_t Pixel::* channel) {
-        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) /
-                                         4);
-      };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    const Pixel* upper = &full.pixels[rowStart(2 * y)];
+    const Pixel* lower = &full.pixels[rowStart(std::min(2 * y + 1, full.height - 1))];
+    Pixel* means = &half.At(0, y);
+    for (int left = 0, last = full.width - 1; left <= last; left += 2) {
+      const int right = std::min(left + 1, last);
+      *means++ = MeanOf(upper[left], upper[right], lower[left], lower[right]);
     }
   }
   return half;
@@ -43,11 +55,12 @@ void AtlasPage::Add(Sprite& sprite) {
 }
 
 Texture& AtlasPage::TextureFor(Renderer& renderer, float pixelsPerTexel) {
-  if (!_full) Decode(renderer);
+  Decode(renderer);
   return pixelsPerTexel < kHalfSizeBelow ? *_half : *_full;
 }
 
 void AtlasPage::Decode(Renderer& renderer) {
+  if (_full) return;
   const Bitmap bitmap = renderer.LoadBitmap(_path);
   for (Sprite* sprite : _sprites) sprite->isOpaque = IsOpaqueWithin(bitmap, sprite->texels);
   _half = renderer.CreateTexture(Halve(bitmap));

@@ -9,7 +9,7 @@
 
 namespace qb {
 
-// One picture file of an atlas. Its pixels are not decoded before a sprite on it is drawn.
+// One picture file of an atlas. Only a game that is drawn decodes its pixels.
 class AtlasPage {
  public:
   AtlasPage(std::string path, Vec2 size) : _path(std::move(path)), _size(size) {}
@@ -21,10 +21,10 @@ class AtlasPage {
   // The texture to show the page with at a given magnification: one of half the size where the
   // full one would shimmer.
   Texture& TextureFor(Renderer& renderer, float pixelsPerTexel);
-
- private:
+  // Makes the textures, unless that is done.
   void Decode(Renderer& renderer);
 
+ private:
   std::string _path;
   Vec2 _size;
   std::vector<Sprite*> _sprites;

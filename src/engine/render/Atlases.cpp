@@ -81,6 +81,12 @@ const Sprite* Atlases::Find(std::string_view atlas, std::string_view name) {
 
 void Atlases::Load(std::string_view atlas) { Instance()->Open(atlas); }
 
+void Atlases::DecodePages(Renderer& renderer) {
+  for (const auto& [name, atlas] : _atlases) {
+    for (AtlasPage& page : atlas->pages) page.Decode(renderer);
+  }
+}
+
 const Atlases::Atlas& Atlases::Open(std::string_view name) {
   if (const auto found = _atlases.find(name); found != _atlases.end()) return *found->second;
 

@@ -10,6 +10,8 @@
 
 namespace qb {
 
+class Renderer;
+
 // Finds sprites by address. An atlas's list is read when it is first needed, and kept.
 class Atlases : public Singleton<Atlases> {
  public:
@@ -22,6 +24,10 @@ class Atlases : public Singleton<Atlases> {
 
   // Reads an atlas ahead of its first use.
   static void Load(std::string_view atlas);
+
+  // Decodes the pages of every atlas that has been read. Templates are made behind the loading
+  // screen, so that is where this takes its time, and not when a popup first shows a sprite.
+  void DecodePages(Renderer& renderer);
 
  private:
   struct Atlas;

@@ -15,6 +15,7 @@ Drawing::~Drawing() = default;
 void Drawing::Draw(Renderer& renderer) {
   if (!_glyphs) _glyphs = std::make_unique<GlyphCache>(_fonts, renderer);
   _glyphs->Trim();
+  _atlases.DecodePages(renderer);
 
   const std::vector<Drawable*> drawables = InDrawOrder(Scene::Instance()->Root());
   DrawList list(renderer, *_glyphs);

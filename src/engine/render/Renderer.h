@@ -7,7 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-#include "engine/render/Bitmap.h"
+#include "engine/base/Bitmap.h"
 
 namespace qb {
 

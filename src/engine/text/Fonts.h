@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/render/Bitmap.h"
+#include "engine/base/Bitmap.h"
 
 namespace qb {
 

@@ -65,8 +65,7 @@ MixerAudioDevice::~MixerAudioDevice() {
 MixerAudioDevice::Chunk MixerAudioDevice::Decode(const AudioClip& clip) {
   const auto [entry, isNew] = _decoded.try_emplace(clip.address);
   if (isNew) {
-    SDL_RWops* file = SDL_RWFromConstMem(clip.wav.data(), static_cast<int>(clip.wav.size()));
-    entry->second = Chunk(Mix_LoadWAV_RW(file, SDL_TRUE), Mix_FreeChunk);
+    entry->second = Chunk(Mix_LoadWAV(clip.path.c_str()), Mix_FreeChunk);
     if (!entry->second) Log::Warning(fmt::format("{}: {}", clip.address, SDL_GetError()));
   }
   return entry->second;

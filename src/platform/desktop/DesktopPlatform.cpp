@@ -12,6 +12,8 @@ namespace {
 
 // How often a minimised game looks for signals and for reminders that are due.
 constexpr double kRestSeconds = 0.5;
+// A shop is often left running beside other work, and drawing is nearly all that it costs.
+constexpr int kFramesPerUnattendedPicture = 2;
 
 }  // namespace
 
@@ -44,6 +46,10 @@ void DesktopPlatform::Play(Engine& engine, double elapsed) {
   }
   for (int i = 0; i < frames && !ShouldQuit(); ++i) engine.Step();
   _vibrator.Update();
+
+  _framesUnseen += frames;
+  if (!_window.IsAttended() && _framesUnseen < kFramesPerUnattendedPicture) return;
+  _framesUnseen = 0;
   engine.Draw(_renderer);
   _renderer.Present();
 }

@@ -42,6 +42,8 @@ class DesktopPlatform {
   DesktopNotifications _notifications;
   EventPump _events{_window};
   FramePacer _pacer;
+  // The frames that have run since the last picture.
+  int _framesUnseen = 0;
 };
 
 }  // namespace qb

@@ -8,7 +8,7 @@
 #include "engine/base/Errors.h"
 #include "engine/render/AtlasPage.h"
 #include "engine/render/Screen.h"
-#include "platform/graphics/Png.h"
+#include "engine/base/PixelFile.h"
 
 namespace qb {
 namespace {
@@ -78,13 +78,17 @@ Vec2 Window::Size() const {
 }
 
 void Window::SetIcon(const Sprite& icon) {
-  Bitmap page = LoadPng(icon.page->Path());
+  Bitmap page = LoadPixelFile(icon.page->Path());
   const glm::ivec2 corner = icon.texels.min;
   const glm::ivec2 size = icon.texels.Size();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       &page.At(corner.x, corner.y), size.x, size.y, 32, page.Pitch(), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(_window, surface);
   SDL_FreeSurface(surface);
+}
+
+bool Window::IsAttended() const {
+  return SDL_GetWindowFlags(_window) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS);
 }
 
 bool Window::IsMinimised() const {

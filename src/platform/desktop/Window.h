@@ -22,6 +22,8 @@ class Window {
   // In the units of mouse events, which on a dense display are larger than pixels.
   Vec2 Size() const;
   bool IsMinimised() const;
+  // It has the keyboard, or the mouse is over it.
+  bool IsAttended() const;
   void SetIcon(const Sprite& icon);
 
  private:

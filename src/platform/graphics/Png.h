@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Bitmap.h"
+#include "engine/base/Bitmap.h"
 
 namespace qb {
 

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/PixelFile.h"
 #include "engine/render/Screen.h"
-#include "platform/graphics/Png.h"
 
 namespace qb {
 namespace {
@@ -73,7 +73,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay)
 
 SdlRenderer::~SdlRenderer() = default;
 
-Bitmap SdlRenderer::LoadBitmap(const std::string& path) { return LoadPng(path); }
+Bitmap SdlRenderer::LoadBitmap(const std::string& path) { return LoadPixelFile(path); }
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& bitmap) {
   auto texture = std::make_unique<SdlTexture>(_sdl.get(), SDL_TEXTUREACCESS_STATIC,

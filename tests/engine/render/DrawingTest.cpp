@@ -53,7 +53,7 @@ struct RecordingRenderer : Renderer {
 struct DrawingTest : testing::Test, TestEngine {
   DrawingTest() {
     AssetLoader::Instance()->Provide("Atlas/Test.xml", R"(
-      <Atlas scale="2"><Page file="Test_0.png" width="100" height="100">
+      <Atlas scale="2"><Page file="Test_0.pixels" width="100" height="100">
         <Sprite name="Box" x="0" y="0" w="80" h="40" pivotX="20" pivotY="40" slice="20 8 20 8"/>
       </Page></Atlas>)");
     Make("<Node><Camera/></Node>");
@@ -106,14 +106,24 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderUntilItNoLongerFits) {
   EXPECT_EQ(renderer.quads[4], (Rect{{385, 663}, {565, 665}}));
 }
 
-TEST_F(DrawingTest, WhatIsOutOfSightCostsNothing) {
+TEST_F(DrawingTest, WhatIsOutOfSightIsNotDrawn) {
   Make(R"(<Node position="4 0"><SpriteRenderer sprite="Test/Box"/></Node>)");
   EXPECT_TRUE(Draw().empty());
-  EXPECT_EQ(renderer.pagesDecoded, 0);
 
   Make(R"(<Node><SpriteRenderer sprite="Test/Box" mode="Tiled" size="10000" tileSize="1"
                                 pivot="0.5"/></Node>)");
   EXPECT_EQ(Draw().size(), 8u * 14);
+}
+
+TEST_F(DrawingTest, APageIsDecodedOnceAndBeforeItIsShown) {
+  Draw();
+  EXPECT_EQ(renderer.pagesDecoded, 0);
+  Node& hidden = Make(R"(<Node><SpriteRenderer sprite="Test/Box"/></Node>)");
+  hidden.SetActive(false);
+  Draw();
+  EXPECT_EQ(renderer.pagesDecoded, 1);
+  hidden.SetActive(true);
+  EXPECT_EQ(Draw().size(), 1u);
   EXPECT_EQ(renderer.pagesDecoded, 1);
 }
 
