@@ -7,11 +7,11 @@
 #include "bench/MeasuringRenderer.h"
 #include "bench/Samples.h"
 #include "engine/base/Errors.h"
+#include "engine/base/PixelFile.h"
 #include "engine/render/AtlasPage.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/Options.h"
-#include "engine/base/PixelFile.h"
 #include "tests/support/TestEngine.h"
 
 namespace qb {

@@ -41,8 +41,9 @@ class AtlasPackerTest : public testing::Test {
   // Counted from the sprite's top left.
   Rgba PixelOf(const std::string& name, int x, int y) const {
     const pugi::xml_node sprite = Sprite(name);
-    const Pixel pixel = LoadPixelFile(_folder + "/" + sprite.parent().attribute("file").value())
-        .At(x + sprite.attribute("x").as_int(), y + sprite.attribute("y").as_int());
+    const Pixel pixel =
+        LoadPixelFile(_folder + "/" + sprite.parent().attribute("file").value())
+            .At(x + sprite.attribute("x").as_int(), y + sprite.attribute("y").as_int());
     return {pixel.r, pixel.g, pixel.b, pixel.a};
   }
 

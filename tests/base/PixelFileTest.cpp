@@ -1,10 +1,9 @@
-#include "engine/base/PixelFile.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Files.h"
-#include "tests/support/ScratchFolder.h"
+#include "engine/base/PixelFile.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 namespace {
@@ -22,9 +21,9 @@ TEST(PixelFileTest, KeepsAPictureAndRefusesADamagedOne) {
   EXPECT_EQ(loaded.pixels, picture.pixels);
 
   const std::string whole = ReadFile(path).value();
-  for (const std::string& damaged : {whole.substr(0, 5), whole.substr(0, whole.size() - 1),
-                                     "\2" + whole.substr(1), "\4" + whole.substr(1),
-                                     "\xFF\xFF\xFF\xFF" + whole.substr(4)}) {
+  for (const std::string& damaged :
+       {whole.substr(0, 5), whole.substr(0, whole.size() - 1), "\2" + whole.substr(1),
+        "\4" + whole.substr(1), "\xFF\xFF\xFF\xFF" + whole.substr(4)}) {
     WriteFile(path, damaged);
     EXPECT_THROW(LoadPixelFile(path), FatalError);
   }

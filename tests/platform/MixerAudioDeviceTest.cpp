@@ -10,7 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Files.h"
 #include "platform/audio/MixerAudioDevice.h"
-#include "tests/support/ScratchFolder.h"
+#include "tools/support/ScratchFolder.h"
 
 namespace qb {
 namespace {

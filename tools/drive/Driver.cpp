@@ -1,9 +1,9 @@
 #include "tools/drive/Driver.h"
 
 #include "characters/Player.h"
+#include "engine/base/Bitmap.h"
 #include "engine/base/Errors.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/base/Bitmap.h"
 #include "engine/scene/Routine.h"
 #include "platform/graphics/Png.h"
 #include "stage/GameScene.h"

@@ -25,7 +25,8 @@ double WavLength(const std::string& path) {
   for (std::streamoff body = 20; body <= fileSize;) {
     const std::string name = fourBytesAt(body - 8);
     const auto size = static_cast<std::streamoff>(FromLittleEndian(fourBytesAt(body - 4)));
-    if (name == "fmt ") bytesPerSecond = static_cast<double>(FromLittleEndian(fourBytesAt(body + 8)));
+    if (name == "fmt ")
+      bytesPerSecond = static_cast<double>(FromLittleEndian(fourBytesAt(body + 8)));
     if (name == "data" && bytesPerSecond > 0) {
       return static_cast<double>(std::min(size, fileSize - body)) / bytesPerSecond;
     }

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
+#include "engine/base/Bitmap.h"
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-#include "engine/base/Bitmap.h"
 
 namespace qb {
 

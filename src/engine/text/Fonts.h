@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Math.h"
 #include "engine/base/Bitmap.h"
+#include "engine/base/Math.h"
 
 namespace qb {
 

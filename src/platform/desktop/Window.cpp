@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "engine/base/Errors.h"
+#include "engine/base/PixelFile.h"
 #include "engine/render/AtlasPage.h"
 #include "engine/render/Screen.h"
-#include "engine/base/PixelFile.h"
 
 namespace qb {
 namespace {
