@@ -42,24 +42,49 @@ std::string LoadResponse(const std::string& gamedata) {
   return Json::Object({{"result", 1}, {"items", items}}).Dump();
 }
 
+// Each request as ScriptedCloud notes it, with the progress that a save carries cut out.
+std::vector<std::string> Envelopes(ScriptedCloud& cloud, std::string& progress) {
+  constexpr std::string_view kProgress = R"("gamedata":")";
+  std::vector<std::string> envelopes = cloud.Requests();
+  for (std::string& request : envelopes) {
+    const size_t start = request.find(kProgress) + kProgress.size();
+    const size_t end = request.rfind("\"}");
+    if (start < kProgress.size() || end < start) continue;
+    progress = Json::Parse(request.substr(start - 1, end - start + 2)).value_or(Json()).Text();
+    request.replace(start, end - start, "…");
+  }
+  return envelopes;
+}
+
 TEST(AccountPopupsTest, ProgressOnTwoStagesTravelsToAnotherDataFolder) {
   const RealCloud cloud;
+  ScriptedCloud relay(ScriptedCloud::RelayingTo(cloud.endpoint));
   int pointsAtHome = 0;
+  std::string progressAtHome;
   {
-    OnlineGame home(cloud.endpoint);
+    OnlineGame home(relay.endpoint);
     // The first stage's record is then in the store alone.
     SkipTo(home, {.stage = 2, .level = 5, .money = 4321});
     pointsAtHome = home->State().points;
+    progressAtHome = UserData::Instance()->GetAllUserData();
     home.OpenAndWaitFor("PopupDataSave", "SaveButton");
     EXPECT_THAT(home->State().texts, Contains("-"));
     home->Press("SaveButton");
     EXPECT_TRUE(home.IsTold(kSavedToast));
     home->Step(5);
-    EXPECT_THAT(home->State().texts, Contains(testing::StartsWith("03/02/2026 10:0")));
+    EXPECT_THAT(home->State().texts, Contains("03/02/2026 10:00:02"));
   }
 
-  OnlineGame away(cloud.endpoint);
+  OnlineGame away(relay.endpoint);
   away.OpenAndWaitFor("PopupDataLoad", "LoadButton");
+  std::string progressSent;
+  EXPECT_THAT(Envelopes(relay, progressSent),
+              ElementsAre(R"(/LoadUserData aaplication/json {"userid":"cat"})",
+                          R"(/SaveUserData aaplication/json {"userid":"cat",)"
+                          R"("date":"03/02/2026 10:00:02","gamedata":"…"})",
+                          R"(/LoadUserData aaplication/json {"userid":"cat"})",
+                          R"(/LoadUserData aaplication/json {"userid":"cat"})"));
+  EXPECT_EQ(progressSent, progressAtHome);
   away->Press("LoadButton");
   EXPECT_TRUE(away->State().loading);
   for (const bool isRestarted : {false, true}) {

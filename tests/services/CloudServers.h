@@ -46,6 +46,14 @@ class ScriptedCloud {
   static Script Answering(std::string body) {
     return [body](const auto&, auto& response) { response.set_content(body, "application/json"); };
   }
+  // Passes each request on to that server, and its answer back.
+  static Script RelayingTo(std::string endpoint) {
+    return [endpoint](const httplib::Request& request, httplib::Response& response) {
+      const auto answer = httplib::Client(endpoint).Post(request.path, request.body,
+                                                         request.get_header_value("Content-Type"));
+      if (answer) response.set_content(answer->body, "application/json");
+    };
+  }
 
   // Each as "<path> <content type> <body>".
   std::vector<std::string> Requests() {

@@ -130,6 +130,22 @@ TEST_F(HeadsUp, TheBannerStaysOutOfTheShopThatHasPaidForThat) {
   }
 }
 
+TEST_F(HeadsUp, TheBannerCoversNoControl) {
+  constexpr float kBannerTop = 1334 - 64;
+  game.options.overrides = {"ads.outcome=close"};
+  GoToSecondShop();
+  for (const char* popup : {"", "PopupMainShop", "PopupUpgrade"}) {
+    if (*popup) game->Open(popup);
+    Settle();
+    ASSERT_TRUE(Scene::Instance()->Find("AdBanner"));
+    for (const GameState::Button& button : game->State().buttons) {
+      // A popup's backdrop closes it wherever it is touched.
+      if (button.name == "Dim") continue;
+      EXPECT_LE(button.rect.max.y, kBannerTop) << popup << " " << button.name;
+    }
+  }
+}
+
 TEST_F(HeadsUp, ABuffButtonOpensItsOfferAndGoesWhenThatRunsOut) {
   SkipTo(game, {.level = 12});
   Settle();
