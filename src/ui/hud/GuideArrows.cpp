@@ -12,6 +12,9 @@ namespace {
 // The player's arrow circles a point this far above the cat's feet, at this distance.
 constexpr Vec2 kArrowHub{0, 0.5f};
 constexpr float kArrowOrbit = 2.5f;
+// The top of the screen belongs to the HUD and the tutorial's sentence, which would hide the arrow
+// over a place there: this share of the screen's height.
+constexpr float kCoveredTop = 0.3f;
 
 }  // namespace
 
@@ -35,7 +38,8 @@ void GuideArrows::SetPlayerArrow(Vec2 playerPos, Vec2 targetPos) {
   const Vec2 hub = playerPos + kArrowHub;
   const Vec2 way = targetPos - hub;
   const Vec2 reach = camera->VisibleArea().Size() / 2.0f;
-  const bool isOnScreen = std::abs(way.x) < reach.x && std::abs(way.y) < reach.y;
+  const float reachUp = reach.y * (1 - 2 * kCoveredTop);
+  const bool isOnScreen = std::abs(way.x) < reach.x && way.y > -reach.y && way.y < reachUp;
   _playerArrow->GetNode().SetActive(!isOnScreen);
   if (isOnScreen) return;
 

@@ -1,5 +1,6 @@
 #include "characters/PlayerAI.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "tables/TableManager.h"
@@ -173,6 +174,13 @@ TEST_F(HeadsUp, PlayerArrowShowsTheWayOnlyToWhatIsOffScreen) {
   Hud().OnArrowUpdate({0, 0}, {0, 30});
   ASSERT_EQ(shownArrows().size(), 2);
   EXPECT_LT(glm::distance(shownArrows()[0]->Tr().Position2D(), Vec2(0, 3)), 1e-3);
+
+  // Near the top, the place is under the sentence of the tutorial.
+  const float topEdge = Camera::Main()->VisibleArea().Size().y / 2;
+  Hud().OnArrowUpdate({0, 0}, {0, topEdge * 0.8f});
+  EXPECT_EQ(shownArrows().size(), 2);
+  Hud().OnArrowUpdate({0, 0}, {0, -topEdge * 0.8f});
+  EXPECT_EQ(shownArrows().size(), 1);
 
   Hud().KillArrows();
   Hud().ActivateArrow();
