@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "save/UserData.h"
 #include "services/AdService.h"
+#include "services/EventLog.h"
 #include "services/ReviewService.h"
 #include "stage/GameScene.h"
 #include "tables/TableManager.h"
@@ -71,6 +72,18 @@ Routine TutorialManager::TutorialProcess() {
   }
 }
 
+bool TutorialManager::IsTutorialEnabled() { return UserTutorialData::IsTutorialEnabled(); }
+
+Table_Tutorial_Data TutorialManager::GetCachedTutorialDataByType(E_TutorialType tutoType) {
+  const auto [cached, isNew] = _cachedTutorials.try_emplace(tutoType);
+  if (isNew) cached->second = TableManager::Tutorial().GetData(tutoType);
+  return cached->second;
+}
+
+void TutorialManager::SendTutorialLog(const std::string& name, std::string_view token) {
+  EventLog::SimpleLog(name, token);
+}
+
 const Table_Tutorial_Data* TutorialManager::FindPending(E_TutorialType type,
                                                         int targetLevel) const {
   for (const int index : _tutorialList) {
@@ -100,7 +113,7 @@ void TutorialManager::ClearTutorial(E_TutorialType tutorialType, int targetLevel
 
   if (opensAdvertising) ReviewService::Instance()->ShowReview();
   UIManager::Instance()->ActiveUIAtTuroialStep(record);
-  SendTutorialLog(tutorialType);
+  LogTutorialMilestone(tutorialType);
 }
 
 // The arrows go back to the stage, which points them at the next purchase.
@@ -124,7 +137,7 @@ void TutorialManager::ShowTutorialUI(E_TutorialType type, Node* stencilArea, boo
                            .look = {.selectArea = stencilArea,
                                     .isStencilRaycastTarget = isStencilClick,
                                     .offset = {0, offsety}},
-                           .text = TableManager::Tutorial().GetData(type).Description,
+                           .text = GetCachedTutorialDataByType(type).Description,
                            .complete = std::move(complete)});
 }
 
@@ -136,7 +149,7 @@ void TutorialManager::ShowTutorialUI(E_TutorialType type, Node* stencilArea1, No
                            .look = {.selectArea = stencilArea2,
                                     .selectArea2 = stencilArea1,
                                     .isStencilRaycastTarget = isStencilClick},
-                           .text = TableManager::Tutorial().GetData(type).Description,
+                           .text = GetCachedTutorialDataByType(type).Description,
                            .delay = kTwoAreaDelay,
                            .complete = std::move(complete)});
 }

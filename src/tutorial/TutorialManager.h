@@ -1,15 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/MonoSingleton.h"
-#include "tables/TutorialType.h"
+#include "tables/Table_Tutorial.h"
 
 namespace qb {
 
 class TutorialGuides;
-struct Table_Tutorial_Data;
 
 // Leads a new player through the first shop. It keeps the steps that are still to do, runs the
 // guide of the first, and strikes a step off when the game reports that the player has done it.
@@ -28,6 +30,12 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
   E_TutorialType CurrentTutorialType() const;
   // Whether a pending step is about the facility of that level.
   bool IsFacilityTutoTarget(int targetLevel) const;
+  // In the first two shops. Later there is no tutorial, and every step counts as cleared.
+  static bool IsTutorialEnabled();
+  // The first row of that type, remembered for the run; all zeros when there is none.
+  Table_Tutorial_Data GetCachedTutorialDataByType(E_TutorialType tutoType);
+  // Tells analytics of a milestone, once a device.
+  static void SendTutorialLog(const std::string& name, std::string_view token);
 
   // Reports that the player did what a step of this type asks. It counts for the first pending
   // step, for one that may be cleared early, and with `checkonce` for any. A skipped step is not
@@ -57,6 +65,7 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
   void OnTutorialProcessEnd();
 
   std::vector<int> _tutorialList;
+  std::map<E_TutorialType, Table_Tutorial_Data> _cachedTutorials;
   bool _isTutoRunning = false;
   Ref<TutorialGuides> _guides;
 };

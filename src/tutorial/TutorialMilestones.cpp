@@ -39,7 +39,7 @@ constexpr TutorialMilestone kTutorialMilestones[] = {
 
 }  // namespace
 
-void SendTutorialLog(E_TutorialType type) {
+void LogTutorialMilestone(E_TutorialType type) {
   for (const TutorialMilestone& milestone : kTutorialMilestones) {
     if (milestone.type == type) EventLog::SimpleLog(milestone.name, milestone.token);
   }

@@ -6,6 +6,6 @@ namespace qb {
 
 // Tells analytics that a step of this type was cleared. Each milestone goes out once a device, and
 // some types have none.
-void SendTutorialLog(E_TutorialType type);
+void LogTutorialMilestone(E_TutorialType type);
 
 }  // namespace qb

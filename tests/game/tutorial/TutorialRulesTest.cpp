@@ -122,7 +122,15 @@ TEST_F(TutorialRules, TheSecondShopHasNoTutorial) {
 
   EXPECT_EQ(game->State().stage, 2);
   EXPECT_FALSE(Tutorial().IsTutoRunning());
+  EXPECT_FALSE(TutorialManager::IsTutorialEnabled());
   EXPECT_TRUE(IsCleared(Guide_UpgradePlayer));
+}
+
+TEST_F(TutorialRules, ATypeIsLookedUpByItsFirstRowOrElseByNone) {
+  EXPECT_EQ(Tutorial().GetCachedTutorialDataByType(Guide_Display).Index, 9);
+  EXPECT_EQ(Tutorial().GetCachedTutorialDataByType(Guide_Display).Index, 9);
+  EXPECT_EQ(Tutorial().GetCachedTutorialDataByType(Guide_PizzaBoxDisplayPizza).Index, 0);
+  EXPECT_TRUE(TutorialManager::IsTutorialEnabled());
 }
 
 // The table gives the arrows as offsets, which a change of a facility's template would leave
