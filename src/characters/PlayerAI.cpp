@@ -6,6 +6,7 @@
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
 #include "stage/products/ProductStacker.h"
+#include "tables/Table_Config_Setting.h"
 #include "ui/hud/UIManager.h"
 
 namespace qb {
@@ -26,6 +27,8 @@ void PlayerAI::ReadFields(Fields& fields) {
 void PlayerAI::InitData(Node& waitPoint) {
   UpdateAIInfo();
   _staffWaitPoint = &waitPoint;
+  // Until auto-play first switches on, which gives it patience of its own, it waits as staff do.
+  if (!std::exchange(_isSetUp, true)) _waitTime = Table_Config_Setting::Time_Staff_Wait;
   Chaser::Init(nullptr);
   GameScene::Instance()->currentStage->facilityAddCallback.AddUnique(this,
                                                                      &PlayerAI::RefreshProduct);

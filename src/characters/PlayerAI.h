@@ -44,6 +44,7 @@ class PlayerAI : public Carrier {
   RoutineHandle _currentAutoProcess;
   bool _isAuto = false;
   bool _isAutoPause = true;
+  bool _isSetUp = false;
 };
 
 }  // namespace qb

@@ -189,12 +189,13 @@ Routine TutorialGuides::RunHighlight(Highlight highlight) {
   _selectUI = PrefabManager::Instance()->GetPrefab<TutorialSelectUI>(
       PrefabManager::KEY_UI_Tutorial_SelectUI, UIManager::Instance()->FrontPopupTransform());
   if (!_selectUI) co_return;
+  if (highlight.isTextFirst) _toast.Show(highlight.text, TutorialToast::Layer::OverPopups);
   _selectUI->Activate();
   co_await Seconds{highlight.delay};
 
   _isTutoUISelected = false;
   _selectUI->ShowUI(highlight.look);
-  _toast.Show(highlight.text, TutorialToast::Layer::OverPopups);
+  if (!highlight.isTextFirst) _toast.Show(highlight.text, TutorialToast::Layer::OverPopups);
   co_await Until{[&] { return _isTutoUISelected || IsOutOfReach(highlight.look.selectArea); }};
 
   KillSelectUI();

@@ -21,6 +21,8 @@ class TutorialGuides : public Component {
     int text = 0;
     // For so many seconds before it shows, the screen takes no touches.
     float delay = 0.2f;
+    // The sentence comes at once rather than with the highlight.
+    bool isTextFirst = false;
     std::function<void(E_TutorialType)> complete;
   };
 

@@ -151,6 +151,7 @@ void TutorialManager::ShowTutorialUI(E_TutorialType type, Node* stencilArea1, No
                                     .isStencilRaycastTarget = isStencilClick},
                            .text = GetCachedTutorialDataByType(type).Description,
                            .delay = kTwoAreaDelay,
+                           .isTextFirst = true,
                            .complete = std::move(complete)});
 }
 
