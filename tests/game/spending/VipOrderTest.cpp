@@ -1,8 +1,11 @@
+#include <set>
+
 #include "core/CameraManager.h"
 #include "core/GameConfig.h"
 #include "stage/facilities/FacilityMaker.h"
 #include "stage/facilities/FacilityPackageMaker.h"
 #include "stage/facilities/FacilityVehicleCounter.h"
+#include "stage/products/DonutsBox.h"
 #include "stage/products/ProductStacker.h"
 #include "tests/game/spending/SpendingFixture.h"
 #include "tools/bot/Bot.h"
@@ -89,6 +92,30 @@ TEST_F(VipOrderTest, GoesFromOvenToBoxToCarAndPaysOnce) {
   AwaitPayment();
   EXPECT_EQ(Purse(), profit);
   EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+// A pooled product may still carry the value of the bill that it once was; the car pays for its
+// order, and not for that.
+TEST_F(VipOrderTest, PaysWhatTheSheetSaysWhateverTheProductsOnceWere) {
+  AwaitCar();
+  std::set<int> stocked;
+  for (ProductStacker* stack : Window().ProductsStacker()) {
+    const int kind = stack->CurrentProductIndex;
+    if (!stocked.insert(kind).second) continue;
+    for (int i = 0; i < Ordered(kind); ++i) {
+      Product& product = kind == GameConfig::PizzaPackageIndex
+                             ? *DonutsBox::Spawn(stack->GetNode())
+                             : Product::Spawn(kind, stack->GetNode());
+      product.price = kFortune;
+      stack->Push(&product, false, false);
+    }
+  }
+  const int profit = Profit();
+  OpenSheet();
+  ASSERT_TRUE(Await([&] { return game->State().FindButton("CollectButton"); }, 5));
+  Press("CollectButton");
+  AwaitPayment();
+  EXPECT_EQ(Purse(), profit);
 }
 
 TEST_F(VipOrderTest, AdvertisementsFillTheOrderAndDoubleIt) {
