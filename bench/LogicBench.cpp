@@ -58,7 +58,7 @@ void PlayWithCustomers(BusyShop& shop, int count, float seconds, CrowdCost& cost
   TableManager::Stage_Base().mapTable[BusyShop::kStage].NpcCount = count;
   BusyShop::LeaveFor(BusyShop::kStage);
   FinishLoading(shop.game);
-  while (CustomerSpawner::HasRoom(count)) {
+  while (CustomerSpawner::isFull(count)) {
     TheStage().Customers().SpawnCustomer();
     shop.game->Step(6);
   }

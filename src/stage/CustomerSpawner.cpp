@@ -11,7 +11,7 @@
 
 namespace qb {
 
-bool CustomerSpawner::HasRoom(int maxCustomerCount) {
+bool CustomerSpawner::isFull(int maxCustomerCount) {
   return GameScene::Instance()->CurrentCustomerCount() < maxCustomerCount;
 }
 
@@ -37,7 +37,7 @@ Routine CustomerSpawner::SpawnCustomers(int maxCustomerCount) {
 }
 
 Routine CustomerSpawner::Burst(int mostPresent, int lastOrdinal) {
-  for (int spawned = 0; HasRoom(mostPresent) && spawned <= lastOrdinal; ++spawned) {
+  for (int spawned = 0; isFull(mostPresent) && spawned <= lastOrdinal; ++spawned) {
     SpawnCustomer();
     co_await Seconds{TableManager::Config_Setting().CustomerInviteCoolTime};
   }
@@ -45,12 +45,12 @@ Routine CustomerSpawner::Burst(int mostPresent, int lastOrdinal) {
 
 // The one who paid counts until it has walked out, so a full shop is over-full for a while.
 void CustomerSpawner::OnCustomerOut() {
-  if (!HasRoom(_stage.StageBaseData().NpcCount)) return SpawnCustomer();
+  if (!isFull(_stage.StageBaseData().NpcCount)) return SpawnCustomer();
   if (!_refill.IsRunning()) _refill = _stage.StartRoutine(Refill());
 }
 
 Routine CustomerSpawner::Refill() {
-  for (float waited = 0; HasRoom(_stage.StageBaseData().NpcCount); co_await NextFrame{}) {
+  for (float waited = 0; isFull(_stage.StageBaseData().NpcCount); co_await NextFrame{}) {
     waited += kFrameTime;
     if (waited < TableManager::Config_Setting().CustomerInviteCoolTime) continue;
     SpawnCustomer();

@@ -16,7 +16,9 @@ class CustomerSpawner : public Tracked {
   // One per invite time, until that many and one more have come or are there.
   Routine SpawnCustomers(int maxCustomerCount);
   void SpawnCustomer();
-  static bool HasRoom(int maxCustomerCount);
+  // True while there is room, that is while fewer than that many customers are about; the name
+  // has it the other way round.
+  static bool isFull(int maxCustomerCount);
 
  private:
   bool HasCounter() const;
