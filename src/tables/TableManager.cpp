@@ -1,5 +1,6 @@
 #include "tables/TableManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qb {
@@ -40,8 +41,14 @@ void TableManager::LoadAll(bool forceResources) {
   for (TableBase* table : _tables->In(LoadPasses::First)) table->Load(_sources, forceResources);
 }
 
+// This pass reads the settings first and then goes by name, which decides the table that a fault
+// is reported for when several have one.
 void TableManager::LoadAll_Prev(bool forceResources) {
-  for (TableBase* table : _tables->In(LoadPasses::Second)) table->Load(_sources, forceResources);
+  std::vector<TableBase*> tables = _tables->In(LoadPasses::Second);
+  std::ranges::sort(tables, {}, [](const TableBase* table) {
+    return std::pair(table->KeyColumnCount() != 0, table->TableName());
+  });
+  for (TableBase* table : tables) table->Load(_sources, forceResources);
 }
 
 int TableManager::GetLastVersion(std::string_view tableName) const {

@@ -194,6 +194,25 @@ TEST(TableManager, TakesACachedCopyOnlyWhenItIsNewerAndAllowed) {
   EXPECT_THROW(titleAfterLoad(false), FatalError);
 }
 
+TEST(TableManager, TheSecondPassReadsTheSettingsAndThenGoesByName) {
+  std::vector<std::string> asked;
+  FakeTableHooks hooks;
+  TableManager manager(hooks, {[&](const std::string& address) {
+                         asked.push_back(address.substr(std::string("Table/").size()));
+                         return std::optional<std::string>();
+                       }});
+  manager.LoadAll_Prev(true);
+  EXPECT_THAT(
+      asked,
+      ElementsAre("Config_Setting", "AD", "Buff", "Costume", "CostumeBook", "CostumeBookClass",
+                  "CostumeCombine", "CostumePart", "CostumeUpgrade", "DeviceLanguage", "EventShop",
+                  "Facility", "FacilityUpgrade", "Gacha", "GachaRatio", "Group", "GroupElement",
+                  "GroupTiming", "Item", "LangControl", "LocalNotification", "Machine",
+                  "OfflineReward", "Package", "Product", "ProductJump", "ProductPrice", "RewardAD",
+                  "Roulette", "Shop", "Stage", "StageReward", "StageType", "StageUpgrade",
+                  "StartPopup", "StepPackage", "StepPackageElement", "String", "Upgrade"));
+}
+
 TEST(TableManager, TheBuildMakesEveryLoadedTable) {
   Log log;
   TestTables tables;
