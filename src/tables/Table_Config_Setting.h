@@ -86,30 +86,44 @@ class Table_Config_Setting : public RecordTable<Table_Config_Setting_Data>,
  public:
   using RecordTable::RecordTable;
 
-  // Replaces the values.
+  // Replaces the values, except that an empty text or list keeps what an earlier load read.
   bool Add(const Row& row) final;
   int KeyColumnCount() const final { return 0; }
 
+  // The tuning that is compiled in; those marked spare are not read by the game.
   static constexpr float Time_Product_Stack_Cooltime = 0.1f;
   static constexpr float Const_Product_Scale = 0.8f;
   static constexpr float Const_Product_Scale_Pop = 1.3f;
   static constexpr float Const_Product_Stack_Height = 0.2f;
   static constexpr float Const_Product_Stack_Height_Counter = 0.2f;
+  static constexpr float Const_Product_Stack_Max_Counter = 10;  // spare
   static constexpr float Time_Product_Stack_Speed_Counter_Pop = 0.01f;
   static constexpr float Const_Player_Scale = 1;
+  static constexpr float Const_Staff_Speed = 2;  // spare
+  static constexpr float Const_Staff_Stack = 4;  // spare
   static constexpr float Const_Staff_Stamina = 4;
   static constexpr float Time_Staff_Wait = 4;
+  static constexpr float Const_Guard_Speed = 3;  // spare
   static constexpr float Time_Facility_Purchase_Pretime = 0.9f;
   static constexpr float Time_TrashCan_Pretime = 0.5f;
   static constexpr float Time_Main_Camera_Zoom_Move = 0.5f;
   static constexpr float Time_Main_Camera_Zoom_Wait = 0.5f;
+  static constexpr float Const_Invite_Customer_Max = 5;  // spare
   static constexpr float Time_Customer_Enter = 1;
+  static constexpr float Time_Roulette_SpinDuration = 5;  // spare
+  static constexpr float Const_Roulette_Count_Max = 3;    // spare
+  static constexpr float Time_Roulette_Cooltime = 600;    // spare
+  static constexpr float Const_Roulette_Log_Idx = 48001;  // spare
+  static constexpr float Time_Offline_Money = 10800;      // spare
+  static constexpr float Time_Offline_Money_Min = 300;    // spare
+  static constexpr float Rate_Revenue_Per_Time = 0.05f;   // spare
   static constexpr float Const_ADBank_Cloth_Id1 = 52131;
   static constexpr float Const_ADBank_Cloth_Id2 = 52132;
   static constexpr float Const_ADBank_Cloth_Id3 = 52018;
   static constexpr float Const_ADBank_RewardCount = 15;
   static constexpr float Time_UI_Money_Input = 0.015f;
   static constexpr float Time_UI_ToastMessage = 2;
+  static constexpr float Const_Cat_Bank_Reward_Item = 43002;  // spare
   static constexpr float Const_Cat_Bank_Step1_Max = 20;
   static constexpr float Const_Cat_Bank_Step3_Max = 40;
   static constexpr float Time_AD_Interstitial_CoolTime = 600;
@@ -121,6 +135,8 @@ class Table_Config_Setting : public RecordTable<Table_Config_Setting_Data>,
   static constexpr float Ad_Interstitial_OpenStage_3 = 1;
   static constexpr float Const_Costume_Normal_MaxLv = 6;
   static constexpr float Const_Costume_Rare_MaxLv = 9;
+  static constexpr float Time_Player_Happy_Disappear = 0.5f;  // spare
+  static constexpr float Time_Player_Happy_Maintain = 2.5f;   // spare
   static constexpr float Const_Inhouse_Reward = 10;
   static constexpr float PlayerMoveSpeed = 1;
 

@@ -152,18 +152,31 @@ TEST(TableFile, ARepeatedPairOfKeysEndsTheReadingQuietly) {
   EXPECT_EQ(parts.Find(3), nullptr);
 }
 
+// The settings with every number its column's, times a factor.
+std::string SettingsFile(std::string_view key, const std::string& playerMoney, int factor) {
+  std::string bytes = FileHeader(0) + AsciiText(key);
+  for (int column = 2; column <= 55; ++column) bytes += Int32s({column * factor});
+  bytes += Hex("0000") + playerMoney;
+  for (int column = 58; column <= 70; ++column) bytes += Int32s({column * factor});
+  return bytes;
+}
+
 TEST(TableFile, TheSettingsAreOneRowWhateverTheCountSays) {
-  std::string bytes = FileHeader(0) + AsciiText("key");
-  for (int column = 2; column <= 55; ++column) bytes += Int32s({column});
-  bytes += Hex("0000 0200 64000000 c8000000");
-  for (int column = 58; column <= 70; ++column) bytes += Int32s({column});
-  const auto settings = Loaded<Table_Config_Setting>(bytes);
+  auto settings =
+      Loaded<Table_Config_Setting>(SettingsFile("key", Hex("0200 64000000 c8000000"), 1));
   EXPECT_EQ(settings.RemoveAdPurchaseKey, "key");
   EXPECT_EQ(settings.MoneyMaxLimit, 16);
   EXPECT_EQ(settings.OfflineRewardMinTime, 41);
   EXPECT_EQ(settings.StageAchievePoint, 55);
   EXPECT_THAT(settings.PlayerMoney, ElementsAre(100, 200));
   EXPECT_EQ(settings.DecoTotal, 70);
+
+  // A second file replaces every number, but neither an empty text nor an empty list.
+  EXPECT_TRUE(settings.LoadFromStream(SettingsFile("", Hex("0000"), 2)));
+  EXPECT_EQ(settings.RemoveAdPurchaseKey, "key");
+  EXPECT_THAT(settings.PlayerMoney, ElementsAre(100, 200));
+  EXPECT_EQ(settings.MoneyMaxLimit, 32);
+  EXPECT_EQ(settings.DecoTotal, 140);
 }
 
 TEST(TableManager, TakesACachedCopyOnlyWhenItIsNewerAndAllowed) {
