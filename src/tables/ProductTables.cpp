@@ -1,6 +1,7 @@
 #include "tables/ProductTables.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tables/TableManager.h"
 
@@ -42,12 +43,15 @@ int Table_ProductJump::GetPreviousRewardLevel(int startLevel) const {
   return highest;
 }
 
+// Only levels that have a row can have a reward, so a start far below them costs nothing.
 int Table_ProductJump::GetNextRewardLevel(int productPriceIndex, int startLevel) const {
   const int top = TableManager::ProductPrice().GetMaxLevel(productPriceIndex);
-  for (int level = startLevel; level <= top; ++level) {
-    if (HasReward(level)) return level;
+  std::optional<int> lowest;
+  for (const auto& [level, rows] : Groups()) {
+    if (level < startLevel || level > top || !HasReward(level)) continue;
+    if (!lowest || level < *lowest) lowest = level;
   }
-  return -1;
+  return lowest.value_or(-1);
 }
 
 bool Table_ProductJump::HasReward(int level) const {

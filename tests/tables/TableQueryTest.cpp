@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/Random.h"
 #include "tests/tables/TestTables.h"
 
@@ -71,6 +73,7 @@ TEST_F(TableQuery, ProductLevels) {
   EXPECT_EQ(jumps.GetPreviousRewardLevel(2), 1);
   EXPECT_EQ(jumps.GetNextRewardLevel(5, 1), 3);
   EXPECT_EQ(jumps.GetNextRewardLevel(5, 4), -1);
+  EXPECT_EQ(jumps.GetNextRewardLevel(5, std::numeric_limits<int>::min()), 3);
 }
 
 TEST_F(TableQuery, BuffsAndTheirUpgrades) {
