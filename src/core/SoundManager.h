@@ -34,6 +34,8 @@ class SoundManager : public ScriptableBase<SoundManager> {
   void PlayBGM(std::string_view key, bool loop);
   // Plays whatever the switch says.
   void PlayBGM(std::shared_ptr<const AudioClip> clip, bool loop);
+  // The tune that was chosen last, or null.
+  const AudioClip* BGMClip() const { return _bgmSource.Clip(); }
   void PauseBGM() { _bgmSource.Pause(); }
   void ResumeBGM() { _bgmSource.UnPause(); }
   void StopBGM() { _bgmSource.Stop(); }

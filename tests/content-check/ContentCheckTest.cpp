@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <ranges>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/base/Files.h"
@@ -73,6 +74,7 @@ std::vector<std::string> Inspect(const std::function<void()>& spoil,
   CheckTexts(inspection, documents, workbench.GetFonts());
   CheckStages(inspection, documents);
   CheckEconomy(inspection);
+  CheckAppearance(inspection);
   if (projectDir != QUILLBOX_PROJECT) CheckCodeNames(inspection, documents);
   return inspection.Mistakes();
 }
@@ -139,6 +141,13 @@ TEST(ContentCheckTest, AStageMustBeASoundChainThatAgreesWithItsPlan) {
       {"a free slot works only with UnlockLevel 0", [] { Slot(7).UnlockCost = 0; }},
       {"a straight line", [] { Slot(7).UnlockLevel = Slot(6).UnlockLevel; }},
       {"adds up to 101", [] { ++Slot(7).FacilityPoint; }},
+      {"stage 1 has 19 slots, and a shop needs at least 20",
+       [] {
+         const std::vector<Table_Stage_Data> rows = Tables::Stage().GetStageData(1);
+         for (const Table_Stage_Data& row : rows | std::views::drop(19)) {
+           Tables::Stage().mapTable[row.Index].StageIndex = 99;
+         }
+       }},
       {"no entry for stage 3", [] { Tables::Config_Setting().PlayerMoney.resize(3); }},
       {"start money of stage 1 must buy",
        [] { SlotOfGroup(E_Facility::Table).UnlockCost += 99999; }},
@@ -165,6 +174,20 @@ TEST(ContentCheckTest, TheEconomyMustSuitTheRules) {
       {"comes as [0-9]+ bills", [] { Tables::Stage_Base().mapTable[1].PizzaPrice = 100'000; }},
       {"Index must be 2 or more", [] { Tables::Shop().Add({.Index = 1}); }},
       {"there is no text 424242", [] { Tables::Shop().Add({.Index = 424242}); }},
+  });
+}
+
+TEST(ContentCheckTest, AShopMustSoundAndLookItsOwn) {
+  const auto playsAnEffect = [] {
+    Insert("Scriptable/SoundManager", R"(<BGMData soundKey="Ding" audioData="Audio/SFX_VIP"/>)");
+    Tables::Stage_Base().mapTable[1].StageBgm = "Ding";
+  };
+  ExpectComplaints({
+      {"Stage_Base.csv:[0-9]+: the tune of stage 1 lasts [0-9.]+ s, and a shop's tune at least 30",
+       playsAnEffect},
+      {"the tune of stage 1 needs a loop", playsAnEffect},
+      {"NPC.csv:[0-9]+: customers come in 7 breeds, and a shop needs 8",
+       [] { Tables::NPC().mapTable[2].Prefab = Tables::NPC().mapTable[1].Prefab; }},
   });
 }
 

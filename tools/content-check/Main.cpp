@@ -32,6 +32,7 @@ bool CheckAtRest(Inspection& inspection, const CheckOptions& options) {
   CheckCodeNames(inspection, documents);
   CheckTexts(inspection, documents, workbench.GetFonts());
   CheckEconomy(inspection);
+  CheckAppearance(inspection);
   return isPlayable;
 }
 

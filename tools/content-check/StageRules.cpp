@@ -21,6 +21,7 @@ namespace qb {
 namespace {
 
 constexpr int kPointsOfAStage = 100;
+constexpr int kFewestSlots = 20;
 
 template <class Kind>
 bool Is(const FacilityBase* facility) {
@@ -106,6 +107,9 @@ void StageRules::CheckChain() {
     lastPaid = level;
   }
 
+  _inspection.Expect(std::ssize(_rows) >= kFewestSlots, RowPlace(_rows.back()),
+                     "stage {} has {} slots, and a shop needs at least {}", _stage, _rows.size(),
+                     kFewestSlots);
   const Table_Stage_Data& first = _rows.front();
   _inspection.Expect(first.UnlockCost == 0 && Is<Facility_Exit>(FacilityOf(first)), RowPlace(first),
                      "the first slot must be the main gate, and free");
