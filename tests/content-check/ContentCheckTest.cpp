@@ -186,6 +186,8 @@ TEST(ContentCheckTest, AShopMustSoundAndLookItsOwn) {
       {"Stage_Base.csv:[0-9]+: the tune of stage 1 lasts [0-9.]+ s, and a shop's tune at least 30",
        playsAnEffect},
       {"the tune of stage 1 needs a loop", playsAnEffect},
+      {"Stage_Base.csv:[0-9]+: stage 2 wears E8604C, which stage 1 has already",
+       [] { Tables::Stage_Base().mapTable[2].Color2 = Tables::Stage_Base().mapTable[1].Color1; }},
       {"NPC.csv:[0-9]+: customers come in 7 breeds, and a shop needs 8",
        [] { Tables::NPC().mapTable[2].Prefab = Tables::NPC().mapTable[1].Prefab; }},
   });

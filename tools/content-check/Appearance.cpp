@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "core/SoundManager.h"
@@ -59,6 +60,19 @@ void CheckTune(Inspection& inspection, const Table_Stage_Base_Data& stage) {
   });
 }
 
+// The colours go on the walls, the uniforms and the cars, which tell one shop from another.
+void CheckColours(Inspection& inspection) {
+  std::map<std::string, int> owners;
+  for (const auto& [index, stage] : TableManager::Stage_Base().mapTable) {
+    for (const std::string& colour : {stage.Color1, stage.Color2}) {
+      const auto [owner, isNew] = owners.try_emplace(colour, index);
+      inspection.Expect(isNew, inspection.Row(TableManager::Stage_Base(), index),
+                        "stage {} wears {}, which stage {} has already", index, colour,
+                        owner->second);
+    }
+  }
+}
+
 void CheckBreeds(Inspection& inspection) {
   std::set<std::string> breeds;
   for (const Table_NPC_Data& row : TableManager::NPC().Find(E_NPC::Customer)) {
@@ -74,6 +88,7 @@ void CheckAppearance(Inspection& inspection) {
   for (const auto& [index, stage] : TableManager::Stage_Base().mapTable) {
     CheckTune(inspection, stage);
   }
+  CheckColours(inspection);
   CheckBreeds(inspection);
 }
 

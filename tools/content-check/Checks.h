@@ -23,8 +23,8 @@ void CheckStages(Inspection& inspection, const Documents& documents);
 // Upgrades, prices, offline income and the shop's offers suit the rules that read them.
 void CheckEconomy(Inspection& inspection);
 
-// Each shop's tune is long enough and comes round without a click, and the customers come in enough
-// breeds.
+// Each shop's tune is long enough and comes round without a click, each shop has colours of its
+// own, and the customers come in enough breeds.
 void CheckAppearance(Inspection& inspection);
 
 // The most that a diner orders of one product.
