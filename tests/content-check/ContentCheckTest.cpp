@@ -228,13 +228,15 @@ class FacilityCounter : public FacilityTill {)");
 
 TEST(ContentCheckTest, EverySpotAndPlaceMustBeClearAtEveryPurchase) {
   TestGame game;
-  // All of this lies on a floor of its own, far from the shop, with a corridor that leads there.
+  // All of this lies on a floor of its own, far from the shop, with a corridor that leads there,
+  // but for a pad where the player's cat begins.
   Insert("Stages/Stage01",
          R"(<Node floor="100 0"><NavMeshFloor rects="-70 -2.5 10 -0.5, 20 0 24 4"/>
       <Use template="Facilities/BuffPad" floor="0 -1.5"/>
       <Use template="Facilities/BuffPad" floor="0.5 -1.5"/>
       <Use template="Facilities/BuffPad" floor="9 -1.5"><NavMeshModifier size="1 1"/></Use>
-      <Use template="Facilities/Parts/Place" floor="22 2" facing="None"/></Node>)");
+      <Use template="Facilities/Parts/Place" floor="22 2" facing="None"/>
+      <Use template="Facilities/BuffPad" floor="-89.7 12.7"/></Node>)");
   Inspection inspection(QUILLBOX_PROJECT);
   WalkFloors(inspection, *game);
   for (const char* complaint : {
@@ -242,6 +244,7 @@ TEST(ContentCheckTest, EverySpotAndPlaceMustBeClearAtEveryPurchase) {
            ":4: Spot at floor 100.5 -1.5 overlaps Spot at floor 100.0 -1.5",
            ":5: Spot at floor 109.0 -1.5 lies under something",
            ":6: Place at floor 122.0 2.0 cannot be reached with 2 slots of stage 1 bought",
+           "Inside at floor 10.3 12.7 stands on Spot at floor 10.3 12.7",
        }) {
     EXPECT_THAT(inspection.Mistakes(), Contains(ContainsRegex(complaint)));
   }

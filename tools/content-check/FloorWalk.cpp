@@ -2,8 +2,10 @@
 #include <set>
 
 #include "characters/ChaserRallyPoint.h"
+#include "characters/Player.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/scene/Node.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
@@ -39,6 +41,8 @@ class Floor {
  private:
   std::vector<const Collider*> Spots() const;
   std::vector<const Node*> Places() const;
+  // The player's cat as it would stand at the start.
+  ColliderShape CatAtStart() const;
   bool CanWalkTo(Vec2 goal, float tolerance) const;
   bool IsBarred(Vec2 goal) const;
   std::string NameOf(const Node& node) const;
@@ -131,6 +135,21 @@ void Floor::Check(std::set<std::string>& reported) const {
   for (const Node* place : Places()) {
     expect(CanWalkTo(place->Position2D(), kStoppingDistance), *place, "cannot be reached");
   }
+  // A cat that starts on a spot sets it off as the shop opens, before the player has done a thing.
+  const ColliderShape cat = CatAtStart();
+  for (const Collider* spot : spots) {
+    expect(!spot->Shape().Overlaps(cat), *_stage.PlayerStartPoint(),
+           "stands on " + NameOf(spot->GetNode()));
+  }
+}
+
+ColliderShape Floor::CatAtStart() const {
+  const Node& cat = GameScene::Instance()->player->GetNode();
+  ColliderShape shape = cat.GetComponent<Collider>()->Shape();
+  const Vec2 by = _stage.PlayerStartPoint()->Position2D() - cat.Position2D();
+  for (Vec2& point : shape.points) point += by;
+  shape.bounds = {shape.bounds.min + by, shape.bounds.max + by};
+  return shape;
 }
 
 void RebuildMesh(Driver& game) {
