@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/render/SortingGroup.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
 
 namespace qb {
@@ -22,15 +22,16 @@ struct SortEntry {
 
 void GatherEntries(const Node& node, std::vector<SortEntry>& entries) {
   const auto first = static_cast<std::ptrdiff_t>(entries.size());
-  const SortingGroup* group = nullptr;
+  const Sortable* group = nullptr;
   bool areChildrenDrawn = false;
   for (const auto& component : node.Components()) {
-    if (!component->IsEnabled()) continue;
-    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+    Sortable* sortable = component->IsEnabled() ? component->AsSortable() : nullptr;
+    if (!sortable) continue;
+    if (Drawable* drawable = sortable->AsDrawable()) {
       entries.emplace_back(*drawable, drawable);
       areChildrenDrawn |= drawable->DrawsChildren();
     } else if (!group) {
-      group = dynamic_cast<SortingGroup*>(component.get());
+      group = sortable;
     }
   }
   for (const auto& child : node.Children()) {

@@ -5,6 +5,7 @@
 
 namespace qb {
 
+class Drawable;
 class DrawList;
 
 // From the back to the front.
@@ -15,6 +16,9 @@ QB_ENUM(SortingLayer, Ground, Floor, Default, Effect, Overhead, UI);
 class Sortable : public Component {
  public:
   void ReadFields(Fields& fields) override;
+  Sortable* AsSortable() final { return this; }
+  // Null for a sorting group.
+  virtual Drawable* AsDrawable() { return nullptr; }
 
   SortingLayer sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;
@@ -25,6 +29,7 @@ class Drawable : public Sortable {
  public:
   // Called once a picture, and never in a game that nobody watches: it must not change the game.
   virtual void Draw(DrawList& list) = 0;
+  Drawable* AsDrawable() final { return this; }
 
   // Whether it draws in screen points. Such things ignore the camera, cover the whole world, and
   // stay sharp at a reduced resolution.

@@ -10,6 +10,7 @@ namespace qb {
 
 class Fields;
 class Node;
+class Sortable;
 
 // A piece of behaviour or appearance on a node. To let content name a component, put
 // QB_COMPONENT(Class) from ComponentRegistry.h in its source file.
@@ -36,6 +37,10 @@ class Component : public Tracked {
   // Declares the fields that content sets. The whole template exists by then, but nothing in it is
   // awake, and other components may not have read theirs. An override calls its base first.
   virtual void ReadFields(Fields& /*fields*/) {}
+
+  // Whether it takes a place in the drawing order. Each picture asks every component, and this is
+  // far cheaper than a cast.
+  virtual Sortable* AsSortable() { return nullptr; }
 
   // A message named in content: an animation event, or a button bound in a template. Answers
   // whether it was understood.

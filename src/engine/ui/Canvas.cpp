@@ -42,8 +42,9 @@ void DrawBranch(const Node& node, const BranchState& outer, DrawList& list) {
     if (!component->IsEnabled()) continue;
     if (auto* item = dynamic_cast<CanvasItem*>(component.get())) {
       item->Draw(list, state.opacity);
-    } else if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
-      if (!drawable->DrawsChildren()) drawable->Draw(list);
+    } else if (Sortable* sortable = component->AsSortable()) {
+      Drawable* drawable = sortable->AsDrawable();
+      if (drawable && !drawable->DrawsChildren()) drawable->Draw(list);
     }
   }
   for (const auto& child : node.Children()) {
