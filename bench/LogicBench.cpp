@@ -53,7 +53,8 @@ struct CrowdCost {
   Samples customers;
 };
 
-// Opens the shop again for so many customers, and times it once they are all in.
+// Opens the shop again for so many customers, and times it once they are all in. A shop lets a
+// crowd thin out as fast as it serves it, so whoever leaves is replaced at once.
 void PlayWithCustomers(BusyShop& shop, int count, float seconds, CrowdCost& cost) {
   TableManager::Stage_Base().mapTable[BusyShop::kStage].NpcCount = count;
   BusyShop::LeaveFor(BusyShop::kStage);
@@ -65,8 +66,9 @@ void PlayWithCustomers(BusyShop& shop, int count, float seconds, CrowdCost& cost
 
   const FrameTimes times(shop.bot);
   shop.bot.PlayUntil(
-      [&](const GameState& state) {
-        cost.customers.Add(state.customers);
+      [&](const GameState&) {
+        while (CustomerSpawner::isFull(count)) TheStage().Customers().SpawnCustomer();
+        cost.customers.Add(GameScene::Instance()->CurrentCustomerCount());
         return false;
       },
       seconds);
@@ -103,7 +105,9 @@ void MeasureCrowd(benchmark::State& state, Length length) {
   CrowdCost many;
   for (int turn = Amount(length, 3, 1); turn > 0; --turn) {
     PlayWithCustomers(shop, shipped, seconds, usual);
-    PlayWithCustomers(shop, 10 * shipped, seconds, many);
+    // Those who have paid stay in the shop until they have walked out, so a shop holds more than
+    // its table says; the crowd is ten times as many as the shop held.
+    PlayWithCustomers(shop, static_cast<int>(10 * usual.customers.Mean()), seconds, many);
   }
   state.counters["crowd_ratio"] = many.logic.Mean() / usual.logic.Mean();
   state.counters["crowd_usual"] = usual.customers.Mean();
