@@ -27,8 +27,11 @@ struct TableManager::Tables {
   }
 };
 
+// The name is pasted into a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QB_DEFINE_ACCESSOR(Name, passes) \
   auto TableManager::Name() -> Table_##Name& { return Instance()->_tables->o_##Name; }
+// NOLINTEND(bugprone-macro-parentheses)
 QB_LOADED_TABLES(QB_DEFINE_ACCESSOR)
 #undef QB_DEFINE_ACCESSOR
 

@@ -47,7 +47,7 @@ class ScriptedCloud {
     return [body](const auto&, auto& response) { response.set_content(body, "application/json"); };
   }
   // Passes each request on to that server, and its answer back.
-  static Script RelayingTo(std::string endpoint) {
+  static Script RelayingTo(const std::string& endpoint) {
     return [endpoint](const httplib::Request& request, httplib::Response& response) {
       const auto answer = httplib::Client(endpoint).Post(request.path, request.body,
                                                          request.get_header_value("Content-Type"));

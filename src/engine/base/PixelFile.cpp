@@ -9,7 +9,7 @@
 namespace qb {
 namespace {
 
-constexpr int kSideBytes = 4;
+constexpr std::size_t kSideBytes = 4;
 constexpr std::uint32_t kLongestSide = 8192;
 constexpr int kCompressionLevel = 9;
 

@@ -12,8 +12,9 @@ namespace {
 
 // A change from what `get` answers at the first step.
 template <class T, class Get, class Set>
-auto Toward(T to, const Get& get, const Set& set) {
-  return [=, from = std::optional<T>()](float share) mutable {
+auto Toward(T to, Get get, Set set) {
+  return [=, get = std::move(get), set = std::move(set),
+          from = std::optional<T>()](float share) mutable {
     if (!from) from = get();
     set(share == 1 ? to : glm::mix(*from, to, share));
   };

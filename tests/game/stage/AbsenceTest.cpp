@@ -74,7 +74,7 @@ TEST_F(AbsenceTest, OnlyAResumeOnAnotherDayChangesTheDay) {
   SkipToTimeOfDay(23 * kHour);
   for (const int expected : {0, 1}) {
     game->Pause();
-    game->Skip(kHour * 2 / 3);
+    game->Skip(kHour * 2.0 / 3);
     game->Resume();
     EXPECT_EQ(changes, expected);
   }

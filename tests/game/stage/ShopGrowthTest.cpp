@@ -15,7 +15,7 @@ struct ShopGrowthTest : FloorTest, Tracked {
     return TableManager::Stage().mapTable[TheStage().GetFacilityByLevel(level)->stageData.Index];
   }
   static void Buy(int level) {
-    const int unlockLevel = TheStage().GetFacilityByLevel(level)->stageData.UnlockLevel;
+    const std::int8_t unlockLevel = TheStage().GetFacilityByLevel(level)->stageData.UnlockLevel;
     TheStage().SetPurchasedObject(level, true, false, unlockLevel);
   }
   static std::vector<int> LevelsOnOffer() {

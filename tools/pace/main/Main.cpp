@@ -63,7 +63,7 @@ bool MeasurePace(const PaceOptions& pace) {
 }  // namespace
 }  // namespace qb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Lets the bot play Quillbox from a fresh install, and times it; see docs/pace.md.");
   qb::PaceOptions pace;
   app.add_option("--seed", pace.seeds, "One play for each of these seeds")->capture_default_str();
@@ -73,11 +73,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_flag("--slots", pace.listsSlots, "Prints a line for each slot");
   CLI11_PARSE(app, argc, argv);
-
-  try {
-    return qb::MeasurePace(pace) ? 0 : 1;
-  } catch (const std::exception& error) {
-    qb::Log::Error(error.what());
-    return 1;
-  }
+  return qb::MeasurePace(pace) ? 0 : 1;
+} catch (const std::exception& error) {
+  qb::Log::Error(error.what());
+  return 1;
 }

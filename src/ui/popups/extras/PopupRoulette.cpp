@@ -97,6 +97,7 @@ void PopupRoulette::SetRouletteData() {
 
 void PopupRoulette::InitTestAids() {
   std::vector<std::string> places;
+  places.reserve(rouletteItemList.size());
   for (size_t i = 0; i < rouletteItemList.size(); ++i) places.push_back(std::to_string(i));
   test_dropDown->SetOptions(std::move(places));
   test_chargeButton->onClick.Add(this, [this] {
