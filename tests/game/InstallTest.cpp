@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/base/Files.h"
@@ -45,6 +46,49 @@ bool AwaitFirstStage(const std::string& dataDir) {
   return false;
 }
 
+// Processor seconds that a process has had, all its threads together.
+double ProcessorSeconds(const ChildProcess& process) {
+  std::ifstream stat("/proc/" + std::to_string(process.Id()) + "/stat");
+  std::string field;
+  for (int i = 1; i < 14; ++i) stat >> field;
+  double user = 0;
+  double system = 0;
+  stat >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ProcessorSecondsOver(const ChildProcess& process, std::chrono::seconds wait) {
+  const double before = ProcessorSeconds(process);
+  std::this_thread::sleep_for(wait);
+  return ProcessorSeconds(process) - before;
+}
+
+// An X display of its own without a window manager, where taking a window off the screen is what
+// minimising it does on a desktop.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    for (std::string line = _server.ReadLine(); !line.empty(); line = _server.ReadLine()) {
+      if (line.find_first_not_of("0123456789") == line.npos) {
+        name = ":" + line;
+        return;
+      }
+    }
+    throw std::runtime_error("Xvfb did not start");
+  }
+
+  int Run(std::vector<std::string> command) const {
+    command.insert(command.begin(), {"env", "DISPLAY=" + name});
+    return ChildProcess(command).Wait();
+  }
+
+  std::string name;
+
+ private:
+  ChildProcess _server{
+      {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}};
+};
+
 std::map<std::string, std::string> Saved(const std::string& dataDir) {
   const SqliteStore store(dataDir);
   std::map<std::string, std::string> values;
@@ -68,6 +112,28 @@ TEST(InstallTest, TheInstalledGameRunsFromWhereverItsPrefixIsMoved) {
   ChildProcess game(Launch(folder / "moved/bin/quillbox", folder / "data"));
   EXPECT_TRUE(AwaitFirstStage(folder / "data"));
   game.Signal(SIGTERM);
+  EXPECT_EQ(AllOutput(game), "");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(Saved(folder / "data")["currentconcept"], "1");
+}
+
+TEST(ProgramTest, AMinimisedGameRestsAndAnInterruptEndsItSaved) {
+  const ScratchFolder folder;
+  const VirtualDisplay display;
+  ChildProcess game({"env", "DISPLAY=" + display.name, "SDL_AUDIODRIVER=dummy",
+                     "XDG_CONFIG_HOME=" + folder.Path(), "bin/quillbox", "--data-dir",
+                     folder / "data"});
+  ASSERT_TRUE(AwaitFirstStage(folder / "data"));
+  EXPECT_GT(ProcessorSecondsOver(game, std::chrono::seconds(1)), 0.1);
+
+  const std::vector<std::string> find{"xdotool", "search", "--sync", "--name", "^Quillbox$"};
+  auto unmap = find;
+  unmap.emplace_back("windowunmap");
+  ASSERT_EQ(display.Run(unmap), 0);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(ProcessorSecondsOver(game, std::chrono::seconds(3)), 0.06);
+
+  game.Signal(SIGINT);
   EXPECT_EQ(AllOutput(game), "");
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_EQ(Saved(folder / "data")["currentconcept"], "1");

@@ -61,6 +61,7 @@ class ChildProcess {
     return line;
   }
 
+  pid_t Id() const { return _pid; }
   void Signal(int number) const { kill(_pid, number); }
   // The exit code; -1 when a signal ended it.
   int Wait() {
