@@ -72,5 +72,12 @@ TEST_F(EventPumpTest, EscapeIsBackButHoldingItIsNot) {
   EXPECT_FALSE(input.IsBackPressed());
 }
 
+TEST_F(EventPumpTest, ClosingTheWindowIsNoticed) {
+  Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+  EXPECT_FALSE(pump->WasClosed());
+  Send({.quit = {.type = SDL_QUIT}});
+  EXPECT_TRUE(pump->WasClosed());
+}
+
 }  // namespace
 }  // namespace qb
