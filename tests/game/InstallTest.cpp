@@ -120,9 +120,13 @@ TEST(InstallTest, TheInstalledGameRunsFromWhereverItsPrefixIsMoved) {
 TEST(ProgramTest, AMinimisedGameRestsAndAnInterruptEndsItSaved) {
   const ScratchFolder folder;
   const VirtualDisplay display;
-  ChildProcess game({"env", "DISPLAY=" + display.name, "SDL_AUDIODRIVER=dummy",
-                     "XDG_CONFIG_HOME=" + folder.Path(), "bin/quillbox", "--data-dir",
-                     folder / "data"});
+  // On X the message bus's library keeps a buffer to the end, which the sanitizers would count as
+  // a leak of the game's.
+  WriteFile(folder / "leaks", "leak:libdbus-1.so\n");
+  ChildProcess game({"env", "DISPLAY=" + display.name,
+                     "LSAN_OPTIONS=print_suppressions=0:suppressions=" + folder / "leaks",
+                     "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + folder.Path(), "bin/quillbox",
+                     "--data-dir", folder / "data"});
   ASSERT_TRUE(AwaitFirstStage(folder / "data"));
   EXPECT_GT(ProcessorSecondsOver(game, std::chrono::seconds(1)), 0.1);
 

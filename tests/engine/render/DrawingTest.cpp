@@ -154,6 +154,19 @@ TEST_F(DrawingTest, ParticlesFlyAndTheSystemEndsWithItsLastOne) {
   EXPECT_EQ(Draw().size(), 1u);
 }
 
+TEST_F(DrawingTest, ParticlesInTheCanvasAreSizedInPointsAndRideOnIt) {
+  Make(R"(<Node><Canvas/><Node position="100 0">
+    <ParticleSystem sprites="Test/Box" count="1" duration="10" lifetime="10" size="40"/>
+  </Node></Node>)");
+  Step(2);
+  const std::vector<Rect> before = Draw();
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0].Size().x, 40);
+  Camera::Main()->GetNode().SetPosition(Vec2(1, 1));
+  Step();
+  EXPECT_EQ(Draw(), before);
+}
+
 TEST_F(DrawingTest, ALoopOfParticlesKeepsItsNumberUp) {
   Make(R"(<Node><ParticleSystem sprites="Test/Box" count="4" duration="1" loop="true" lifetime="2"/>
           </Node>)");
