@@ -117,6 +117,7 @@ TEST(InstallTest, TheInstalledGameRunsFromWhereverItsPrefixIsMoved) {
   EXPECT_EQ(Saved(folder / "data")["currentconcept"], "1");
 }
 
+// With no sound device, so it plays silent.
 TEST(ProgramTest, AMinimisedGameRestsAndAnInterruptEndsItSaved) {
   const ScratchFolder folder;
   const VirtualDisplay display;
@@ -125,8 +126,8 @@ TEST(ProgramTest, AMinimisedGameRestsAndAnInterruptEndsItSaved) {
   WriteFile(folder / "leaks", "leak:libdbus-1.so\n");
   ChildProcess game({"env", "DISPLAY=" + display.name,
                      "LSAN_OPTIONS=print_suppressions=0:suppressions=" + folder / "leaks",
-                     "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + folder.Path(), "bin/quillbox",
-                     "--data-dir", folder / "data"});
+                     "SDL_AUDIODRIVER=none-such", "XDG_CONFIG_HOME=" + folder.Path(),
+                     "bin/quillbox", "--data-dir", folder / "data"});
   ASSERT_TRUE(AwaitFirstStage(folder / "data"));
   EXPECT_GT(ProcessorSecondsOver(game, std::chrono::seconds(1)), 0.1);
 
@@ -138,7 +139,7 @@ TEST(ProgramTest, AMinimisedGameRestsAndAnInterruptEndsItSaved) {
   EXPECT_LT(ProcessorSecondsOver(game, std::chrono::seconds(3)), 0.06);
 
   game.Signal(SIGINT);
-  EXPECT_EQ(AllOutput(game), "");
+  EXPECT_THAT(AllOutput(game), testing::MatchesRegex("quillbox: playing without sound: [^\n]*\n"));
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_EQ(Saved(folder / "data")["currentconcept"], "1");
 }
