@@ -11,7 +11,7 @@ void KeepUnlessGiven(Value& field, const Value& earlier) {
 }  // namespace
 
 bool Table_Config_Setting::Add(const Row& row) {
-  const Row earlier = *this;
+  const Row earlier = static_cast<const Row&>(*this);
   Row& values = *this;
   values = row;
   KeepUnlessGiven(values.RemoveAdPurchaseKey, earlier.RemoveAdPurchaseKey);
