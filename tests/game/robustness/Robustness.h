@@ -1,0 +1,36 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+
+#include "save/GameManager.h"
+#include "tests/support/ShopFloor.h"
+
+// What the tests of kills, chaos and damage share.
+
+namespace qb {
+
+// Everything in the running game's store, written or not.
+inline KeyValueStore::Values Stored() {
+  KeyValueStore& store = GameManager::Store();
+  KeyValueStore::Values values;
+  for (const std::string& key : store.Keys()) values.emplace(key, store.Get(key));
+  return values;
+}
+
+// The same in every process.
+inline std::string HashOf(const KeyValueStore::Values& values) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const auto& [key, value] : values) {
+    for (const std::string* text : {&key, &value}) {
+      for (const char letter : *text + '\0') {
+        hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211u;
+      }
+    }
+  }
+  return fmt::format("{:016x}", hash);
+}
+
+}  // namespace qb
