@@ -102,7 +102,8 @@ void Clerk::Shop(const GameState& state, const std::string& popup) {
 void Clerk::ChooseNextShop(const GameState& state) {
   const bool isReady = _habits.movesOn && state.points >= state.totalPoints;
   const bool isGuided = state.tutorial == E_TutorialType::Guide_WorldMapIcon;
-  if (isReady && Press(state, "OpenButton")) return;
+  // A shop that is already open is entered rather than opened.
+  if (isReady && (Press(state, "OpenButton") || Press(state, "EnterButton"))) return;
   if ((isReady || isGuided) && Press(state, fmt::format("Shop{}", state.stage + 1))) return;
   if (isReady) _lastShop = state.stage;
   Close(state);

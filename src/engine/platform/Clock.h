@@ -33,6 +33,8 @@ class ManualClock : public Clock {
   explicit ManualClock(std::int64_t launchTicks) : _launchTicks(launchTicks) {}
 
   void Advance(double seconds) { _realTime += seconds; }
+  // As when somebody sets the device's clock, forward or back; the real time goes on as it was.
+  void MoveWallClock(double seconds) { _launchTicks += std::llround(seconds * kTicksPerSecond); }
 
   std::int64_t LocalTicks() const override {
     return _launchTicks + std::llround(_realTime * kTicksPerSecond);
