@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
+#include <fmt/format.h>
+
 #include "app/Hooks.h"
 #include "core/GameConfig.h"
 #include "core/TimeHelper.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "save/SavedTableHooks.h"
@@ -13,6 +16,8 @@
 
 namespace qb {
 namespace {
+
+constexpr std::string_view kMainScene = "Scenes/Main";
 
 TableSources TablesInAssets() {
   return {.resources = [](const std::string& address) {
@@ -39,7 +44,9 @@ struct Game::Parts {
 
 Game::Game(const Platform& platform, const Providers& providers, std::uint64_t seed)
     : _engine(platform, seed), _parts(std::make_unique<Parts>(platform.store, providers)) {
-  Instantiate("Scenes/Main", Scene::Instance()->Root());
+  if (!Instantiate(kMainScene, Scene::Instance()->Root())) {
+    throw FatalError(fmt::format("the game cannot start: there is no {}", kMainScene));
+  }
 }
 
 Game::~Game() = default;

@@ -1,6 +1,7 @@
 #include "core/ScriptableBase.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 
@@ -8,7 +9,8 @@ namespace qb {
 
 void LoadScriptable(const std::string& address, Component& (*add)(Node& node)) {
   const Element* document = AssetLoader::Instance()->LoadDocument(address);
-  if (!document) return;
+  // Every manager is needed, so the game stops rather than play on without one.
+  if (!document) throw FatalError("the game cannot start: there is no " + address);
   Node& node = Scene::Instance()->Root().AddChild(document->name, false);
   Component& asset = add(node);
   Fields::ReadElement(*document, [&](Fields& fields) { asset.ReadFields(fields); });

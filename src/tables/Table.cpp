@@ -1,5 +1,7 @@
 #include "tables/Table.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "tables/TableReader.h"
 
@@ -27,7 +29,10 @@ void TableBase::Load(const TableSources& sources, bool forceResources) {
 
 bool TableBase::LoadFromResources(const TableSources& sources) {
   const std::optional<std::string> bytes = PackagedBytes(sources, _name);
-  if (!bytes) Log::Missing("table", _name);
+  if (!bytes) {
+    Log::Warning(fmt::format("cannot read Table/{}; the table is left empty", _name));
+    Log::Missing("table", _name);
+  }
   return bytes && LoadFromStream(*bytes);
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,30 +10,13 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "platform/SqliteStore.h"
+#include "tests/support/FullDisk.h"
 
 namespace qb {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// While one exists, no file of this process can grow.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t fileSize) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit full{fileSize, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  sighandler_t _handler;
-  rlimit _limit;
-};
 
 class SqliteStoreTest : public testing::Test, public Tracked {
  protected:

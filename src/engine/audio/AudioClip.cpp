@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -41,6 +43,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& address) {
   std::string path = AssetLoader::Instance()->PathOf(address + ".wav");
   const double length = WavLength(path);
   if (length == 0) {
+    Log::Warning(fmt::format("cannot read {}; it stays silent", path));
     Log::Missing("clip", address);
     return nullptr;
   }

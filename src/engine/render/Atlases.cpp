@@ -96,6 +96,9 @@ const Atlases::Atlas& Atlases::Open(std::string_view name) {
   if (const std::optional<std::string> xml = AssetLoader::Instance()->ReadBytes(file)) {
     Fields::ReadElement(Element::Parse(*xml, file),
                         [&](Fields& fields) { atlas->ReadFields(fields); });
+  } else {
+    Log::Warning(fmt::format("cannot read {}; its pictures are left out",
+                             AssetLoader::Instance()->PathOf(file)));
   }
   return *_atlases.emplace(name, std::move(atlas)).first->second;
 }

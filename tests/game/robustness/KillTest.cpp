@@ -201,7 +201,7 @@ TEST(KillTest, EveryKillLeavesAWholeFrameThatLoads) {
 }
 
 TEST(LongKillTest, TwoHundredKillsLeaveWholeFramesThatLoad) {
-  KillAgainAndAgain(200, std::chrono::milliseconds(2500));
+  KillAgainAndAgain(200, std::chrono::milliseconds(1500));
 }
 
 }  // namespace
