@@ -129,4 +129,16 @@ bool OpenPopup(std::string_view className) {
   return popup != nullptr;
 }
 
+std::vector<std::string> PopupNames() {
+  std::vector<std::string> names;
+  for (const EntryPoint& entry : kEntryPoints) names.emplace_back(entry.className);
+  const Node& layers = *PopupManager::Instance()->GetNode().Parent();
+  for (const PopupBase* popup : layers.GetComponentsInChildren<PopupBase>(Inactive::Include)) {
+    names.push_back(ClassNameOf(*popup));
+  }
+  std::ranges::sort(names);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 }  // namespace qb

@@ -2,6 +2,7 @@
 
 #include "tests/game/robustness/Monkey.h"
 #include "tools/bot/Bot.h"
+#include "tools/drive/OpenPopup.h"
 
 // Random touches, back keys, pauses, jumps of the clock and changes of shop, after which the bot
 // must still be able to play on.
@@ -37,6 +38,29 @@ void PlayChaos(int seeds, int frames) {
   }
   std::cout << 3 * seeds * frames << " frames of chaos, in which the game was quit and started "
             << relaunches << " times\n";
+}
+
+// By the back key, or else by its buttons.
+TEST(ChaosTest, EveryPopupCanBeClosed) {
+  TestGame game;
+  Prepare(game, Save::Late);
+  const auto isClear = [&] { return game->State(GameState::Detail::Floor).popups.empty(); };
+  for (const std::string& popup : PopupNames()) {
+    // It waits for whoever showed it, and the driver shows it for nobody.
+    if (popup == "PopupSmallLoading") continue;
+    SCOPED_TRACE(popup);
+    game->Open(popup);
+    game->Step(30);
+    EXPECT_FALSE(isClear());
+    for (int press = 0; press < 3 && !isClear(); ++press) {
+      game->Back();
+      game->Step(30);
+    }
+    Bot bot(*game);
+    EXPECT_TRUE(bot.PlayUntil([](const GameState& state) { return state.popups.empty(); }, 30))
+        << bot.Describe();
+    if (game->HasQuit()) game.Restart();
+  }
 }
 
 TEST(ChaosTest, TheGameSurvivesRandomInputAndCanBePlayedOn) { PlayChaos(2, 5000); }
