@@ -5,7 +5,7 @@
 #include "tools/drive/OpenPopup.h"
 
 // Random touches, back keys, pauses, jumps of the clock and changes of shop, after which the bot
-// must still be able to play on.
+// must still be able to play on, before and after a restart.
 
 namespace qb {
 namespace {
@@ -33,6 +33,9 @@ void PlayChaos(int seeds, int frames) {
       Monkey monkey(game, seed);
       monkey.Play(frames);
       relaunches += monkey.relaunches;
+      ExpectPlayable(game);
+      // What the chaos left in the store loads too.
+      game.KillAndRestart();
       ExpectPlayable(game);
     }
   }
