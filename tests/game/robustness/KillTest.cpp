@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "engine/json/Json.h"
@@ -21,14 +20,20 @@ namespace qb {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Le;
+using testing::Optional;
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
+// Ten seconds of game time, which any restart needs far less than.
+constexpr int kFramesToLoad = 600;
 
-// What a child says after each frame: "frame <n> <hash>", or "fault <text>".
+// What a child says: "frame <n> <hash>" after each frame, "loaded <n>" once the shop is there,
+// and "fault <text>".
 class Reports {
  public:
   explicit Reports(int pipe) : _pipe(pipe) {}
   void Frame(int frame) const { Say(fmt::format("frame {} {}\n", frame, HashOf(Stored()))); }
+  void Loaded(int frame) const { Say(fmt::format("loaded {}\n", frame)); }
   void Fault(const std::string& text) const { Say("fault " + text + "\n"); }
 
  private:
@@ -93,11 +98,14 @@ class Ledger {
   Driver driver(options);
 
   int frame = 0;
+  bool hasLoaded = false;
   Ledger ledger;
   Bot bot(driver);
   bot.onFrame = [&] {
     reports.Frame(++frame);
     if (frame >= frames) _exit(0);
+    if (!hasLoaded && !GameScene::Instance()->IsLoading()) reports.Loaded(frame);
+    hasLoaded = !GameScene::Instance()->IsLoading();
     if (const std::string fault = ledger.Check(); !fault.empty()) {
       reports.Fault(fmt::format("frame {}: {}", frame, fault));
     }
@@ -108,6 +116,7 @@ class Ledger {
 
 struct Run {
   std::vector<std::string> hashes;  // by frame, from 1
+  std::optional<int> loadedAt;      // the first frame of play
   std::vector<std::string> faults;
 };
 
@@ -138,6 +147,8 @@ Run RunChild(const std::string& folder, std::uint64_t seed, int frames,
   while (std::fscanf(lines, "%15s %511[^\n]\n", kind, text) == 2) {
     if (kind == std::string_view("fault")) {
       run.faults.emplace_back(text);
+    } else if (kind == std::string_view("loaded")) {
+      if (!run.loadedAt) run.loadedAt = std::stoi(text);
     } else {
       run.hashes.push_back(std::string(text).substr(std::string(text).find(' ') + 1));
     }
@@ -177,23 +188,24 @@ void KillAgainAndAgain(int kills, std::chrono::microseconds longest) {
 
     const Run run = RunChild(saved, kill, kNoLimit, delay);
     EXPECT_THAT(run.faults, testing::IsEmpty());
-    framesPlayed += static_cast<int>(run.hashes.size());
+    const int frames = static_cast<int>(run.hashes.size());
+    if (frames >= kFramesToLoad) EXPECT_THAT(run.loadedAt, Optional(Le(kFramesToLoad)));
+    framesPlayed += frames;
 
     // The frame that ran last is on the disk, or else the one that it was committing.
     const std::string hash = SavedHash(saved);
-    if (run.hashes.empty() ? hash == hashBefore : hash == run.hashes.back()) continue;
+    if (frames == 0 ? hash == hashBefore : hash == run.hashes.back()) continue;
     ++replays;
-    const int frame = static_cast<int>(run.hashes.size()) + 1;
-    const Run again = RunChild(before, kill, frame, std::nullopt);
-    ASSERT_EQ(again.hashes.size(), frame) << "a replay plays otherwise";
+    const Run again = RunChild(before, kill, frames + 1, std::nullopt);
+    ASSERT_EQ(again.hashes.size(), frames + 1u) << "a replay plays otherwise";
     ASSERT_EQ(again.hashes.back(), hash) << "frames lost: the save matches no frame near the kill";
   }
   std::cout << kills << " kills in " << framesPlayed << " frames of play, " << replays
             << " of them while a frame was being stored\n";
 
-  const Run last = RunChild(saved, 1, 600, std::nullopt);
+  const Run last = RunChild(saved, 1, kFramesToLoad, std::nullopt);
   EXPECT_THAT(last.faults, testing::IsEmpty());
-  EXPECT_EQ(last.hashes.size(), 600u) << "the last restart does not load";
+  EXPECT_THAT(last.loadedAt, Optional(Le(kFramesToLoad))) << "the last restart does not load";
 }
 
 TEST(KillTest, EveryKillLeavesAWholeFrameThatLoads) {
