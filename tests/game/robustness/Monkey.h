@@ -18,7 +18,7 @@ inline void Prepare(TestGame& game, Save save) {
   }
 }
 
-// Does something random each frame, mostly with its two fingers.
+// Does something random each frame, mostly with its two fingers, and now and then types.
 class Monkey {
  public:
   Monkey(TestGame& game, std::uint64_t seed) : _game(game), _random(seed) {}
@@ -44,7 +44,12 @@ class Monkey {
     if (roll < 3300) return _game->GetPlatform().clock.MoveWallClock(Jump());
     if (roll < 3320) return _game->Skip(std::abs(Jump()));
     if (roll < 3325) return ChangeShop();
+    if (roll < 3375) return _game->Type(kTexts[Roll(static_cast<int>(std::size(kTexts)))]);
   }
+
+  // For whatever text field has the focus.
+  static constexpr const char* kTexts[] = {"a", "Ünïcødé 猫", "\n", "'); DROP TABLE kv; --",
+                                           "999999999999999999999999"};
 
   int Roll(int below) { return std::uniform_int_distribution(0, below - 1)(_random); }
   Vec2 Somewhere() { return {static_cast<float>(Roll(750)), static_cast<float>(Roll(1334))}; }
