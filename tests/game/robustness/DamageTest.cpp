@@ -38,8 +38,7 @@ class DamageTest : public testing::Test {
   static void TearDownTestSuite() { delete std::exchange(played, nullptr); }
 
   DamageTest() {
-    fs::copy(played->Path(), folder.Path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    StartFromThePlayedGame();
     options.dataDir = folder.Path();
     options.settingsFile.clear();
     options.now = kTestTicks + 3600 * kTicksPerSecond;
@@ -50,13 +49,7 @@ class DamageTest : public testing::Test {
     EXPECT_TRUE(driver.StepUntil([] { return !GameScene::Instance()->IsLoading(); }, 10));
   }
 
-  // What the store holds, read as another program would.
-  KeyValueStore::Values OnDisk() const {
-    const SqliteStore store(folder.Path());
-    KeyValueStore::Values values;
-    for (const std::string& key : store.Keys()) values.emplace(key, store.Get(key));
-    return values;
-  }
+  KeyValueStore::Values OnDisk() const { return StoredIn(folder.Path()); }
   // The texts kept aside, as (key, text).
   std::vector<std::pair<std::string, std::string>> DamagedOnDisk() const {
     std::vector<std::pair<std::string, std::string>> rows;
@@ -121,14 +114,9 @@ class DamageTest : public testing::Test {
   DriveOptions options;
 };
 
-// What else a damaged key may change: what follows from its own loss.
-bool MayFollow(const std::string& damaged, const std::string& key) {
-  static const std::multimap<std::string, std::string> kFollowers{
-      {"UserTutorial", "SimpleLog"},
-  };
-  const auto [first, last] = kFollowers.equal_range(damaged);
-  return key == damaged ||
-         std::any_of(first, last, [&](const auto& pair) { return pair.second == key; });
+// What else a damaged key may change: a tutorial that starts again notes its steps again.
+bool MayFollow(std::string_view damaged, std::string_view key) {
+  return key == damaged || (damaged == SaveKeys::kTutorial && key == SaveKeys::kSimpleLog);
 }
 
 TEST_F(DamageTest, EachDamagedKeyIsKeptAsideAndCostsOnlyItself) {

@@ -8,7 +8,6 @@
 #include <random>
 
 #include "engine/json/Json.h"
-#include "platform/SqliteStore.h"
 #include "save/SaveKeys.h"
 #include "tests/game/robustness/Robustness.h"
 #include "tools/bot/Bot.h"
@@ -162,12 +161,7 @@ Run RunChild(const std::string& folder, std::uint64_t seed, int frames,
   return run;
 }
 
-std::string SavedHash(const std::string& folder) {
-  const SqliteStore store(folder);
-  KeyValueStore::Values values;
-  for (const std::string& key : store.Keys()) values.emplace(key, store.Get(key));
-  return HashOf(values);
-}
+std::string SavedHash(const std::string& folder) { return HashOf(StoredIn(folder)); }
 
 // Kills a bot that plays on one folder so many times, each after up to `longest` of real time.
 void KillAgainAndAgain(int kills, std::chrono::microseconds longest) {

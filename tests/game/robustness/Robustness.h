@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/SqliteStore.h"
 #include "save/GameManager.h"
 #include "tests/support/ShopFloor.h"
 
@@ -12,12 +13,18 @@
 
 namespace qb {
 
-// Everything in the running game's store, written or not.
-inline KeyValueStore::Values Stored() {
-  KeyValueStore& store = GameManager::Store();
+inline KeyValueStore::Values ValuesOf(const KeyValueStore& store) {
   KeyValueStore::Values values;
   for (const std::string& key : store.Keys()) values.emplace(key, store.Get(key));
   return values;
+}
+
+// Everything in the running game's store, written or not.
+inline KeyValueStore::Values Stored() { return ValuesOf(GameManager::Store()); }
+
+// What the store in that data folder holds, read as another program would while the game is off.
+inline KeyValueStore::Values StoredIn(const std::string& folder) {
+  return ValuesOf(SqliteStore(folder));
 }
 
 // The same in every process.
