@@ -49,12 +49,12 @@ class DamageTest : public testing::Test {
     EXPECT_TRUE(driver.StepUntil([] { return !GameScene::Instance()->IsLoading(); }, 10));
   }
 
-  KeyValueStore::Values OnDisk() const { return StoredIn(folder.Path()); }
+  KeyValueStore::Values OnDisk() const { return StoredIn(options.dataDir); }
   // The texts kept aside, as (key, text).
   std::vector<std::pair<std::string, std::string>> DamagedOnDisk() const {
     std::vector<std::pair<std::string, std::string>> rows;
     sqlite3* database = nullptr;
-    sqlite3_open((folder / "save.db").c_str(), &database);
+    sqlite3_open((options.dataDir + "/save.db").c_str(), &database);
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(database, "SELECT key, value FROM damaged", -1, &query, nullptr);
     while (sqlite3_step(query) == SQLITE_ROW) {
@@ -68,7 +68,7 @@ class DamageTest : public testing::Test {
     return rows;
   }
   void Change(const std::string& key, const std::string& value) const {
-    SqliteStore store(folder.Path());
+    SqliteStore store(options.dataDir);
     store.Set(key, value);
     store.Flush();
   }
@@ -103,6 +103,9 @@ class DamageTest : public testing::Test {
     }
     return testing::internal::GetCapturedStderr();
   }
+
+  void PlayThroughAFullDisk(const std::function<void()>& fill,
+                            const std::function<void()>& makeRoom);
 
   void StartFromThePlayedGame() const {
     fs::remove_all(folder.Path());
@@ -154,8 +157,10 @@ TEST_F(DamageTest, ACutOffDatabaseIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(OnDisk().at(std::string(SaveKeys::kCurrentStage)), "1");
 }
 
-TEST_F(DamageTest, AFullDiskIsToldOnceAndWhatWasPlayedMeanwhileIsSavedOnceThereIsRoom) {
-  // Nothing can be written to a file now, so the messages are heard rather than read.
+// The bot plays while the disk is full, and on once there is room again. The messages are heard
+// rather than read, as a file may not be able to take them.
+void DamageTest::PlayThroughAFullDisk(const std::function<void()>& fill,
+                                      const std::function<void()>& makeRoom) {
   std::vector<std::string> said;
   const Tracked listener;
   KeyValueStore::Values lastFrame;
@@ -166,15 +171,27 @@ TEST_F(DamageTest, AFullDiskIsToldOnceAndWhatWasPlayedMeanwhileIsSavedOnceThereI
     AwaitShop(driver);
     Bot bot(driver);
     bot.Play(5);
-    {
-      const FullDisk fullDisk(0);
-      bot.Play(30);
-    }
+    fill();
+    bot.Play(30);
+    makeRoom();
     bot.Play(2);
     lastFrame = Stored();
   }
   EXPECT_THAT(said, ElementsAre(HasSubstr("cannot save"), HasSubstr("saved to")));
   EXPECT_EQ(OnDisk(), lastFrame);
+}
+
+TEST_F(DamageTest, AFullDiskIsToldOnceAndWhatWasPlayedMeanwhileIsSavedOnceThereIsRoom) {
+  std::optional<FullDisk> fullDisk;
+  PlayThroughAFullDisk([&] { fullDisk.emplace(0); }, [&] { fullDisk.reset(); });
+}
+
+TEST_F(DamageTest, ADiskThatIsReallyFullIsToldOnceAndCostsNothing) {
+  const SmallDisk disk;
+  if (!disk.IsMounted()) GTEST_SKIP() << "a small disk cannot be mounted here";
+  fs::copy(folder.Path(), disk / "data", fs::copy_options::recursive);
+  options.dataDir = disk / "data";
+  PlayThroughAFullDisk([&] { disk.Fill(); }, [&] { disk.Empty(); });
 }
 
 TEST_F(DamageTest, AFullDiskAtLaunchIsToldAndCostsNothing) {
