@@ -28,15 +28,20 @@ void PlayChaos(int seeds, int frames) {
   for (const Save save : {Save::Fresh, Save::Middle, Save::Late}) {
     for (int seed = 1; seed <= seeds; ++seed) {
       SCOPED_TRACE(fmt::format("save {}, seed {}", static_cast<int>(save), seed));
-      TestGame game;
-      Prepare(game, save);
-      Monkey monkey(game, seed);
-      monkey.Play(frames);
-      relaunches += monkey.relaunches;
-      ExpectPlayable(game);
-      // What the chaos left in the store loads too.
-      game.KillAndRestart();
-      ExpectPlayable(game);
+      Complaints complaints;
+      {
+        TestGame game;
+        Prepare(game, save);
+        Monkey monkey(game, seed);
+        monkey.Play(frames);
+        relaunches += monkey.relaunches;
+        ExpectPlayable(game);
+        // What the chaos left in the store loads too.
+        game.KillAndRestart();
+        ExpectPlayable(game);
+      }
+      // Such as an upgrade that is bought beyond its last level.
+      EXPECT_EQ(complaints.Take(), "");
     }
   }
   std::cout << 3 * seeds * frames << " frames of chaos, in which the game was quit and started "

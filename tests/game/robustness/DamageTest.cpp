@@ -91,17 +91,14 @@ class DamageTest : public testing::Test {
     });
   }
   std::string Launch(const std::function<void(Driver&)>& play) {
-    testing::internal::CaptureStderr();
-    try {
+    Complaints complaints;
+    {
       Driver driver(options);
       AwaitShop(driver);
       play(driver);
       driver.Quit();
-    } catch (...) {
-      testing::internal::GetCapturedStderr();
-      throw;
     }
-    return testing::internal::GetCapturedStderr();
+    return complaints.Take();
   }
 
   void PlayThroughAFullDisk(const std::function<void()>& fill,

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "tests/game/robustness/Robustness.h"
+#include "ui/popups/PopupManager.h"
 
 namespace qb {
 
@@ -85,9 +86,11 @@ class Monkey {
     _game->Resume();
   }
 
+  // As the world map does it, which closes every popup first: those of a shop belong to it.
   void ChangeShop() {
     if (GameScene::Instance()->IsLoading()) return;
     const std::vector<int> shops = UserData::Instance()->GetStageIndexList();
+    PopupManager::Instance()->CloseAllPopup();
     GameScene::Instance()->NextStage(shops[Roll(static_cast<int>(shops.size()))]);
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -39,5 +40,25 @@ inline std::string HashOf(const KeyValueStore::Values& values) {
   }
   return fmt::format("{:016x}", hash);
 }
+
+// What the game writes to its error stream while one exists.
+class Complaints {
+ public:
+  Complaints() { testing::internal::CaptureStderr(); }
+  Complaints(const Complaints&) = delete;
+  Complaints& operator=(const Complaints&) = delete;
+  ~Complaints() {
+    if (!_isTaken) testing::internal::GetCapturedStderr();
+  }
+
+  // Once only.
+  std::string Take() {
+    _isTaken = true;
+    return testing::internal::GetCapturedStderr();
+  }
+
+ private:
+  bool _isTaken = false;
+};
 
 }  // namespace qb
