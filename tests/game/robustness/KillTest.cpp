@@ -155,7 +155,8 @@ Run RunChild(const std::string& folder, std::uint64_t seed, int frames,
   std::fclose(lines);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!killAfter && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+  const bool hasEndedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!killAfter && !hasEndedWell) {
     run.faults.push_back("the child ended with status " + std::to_string(status));
   }
   return run;
