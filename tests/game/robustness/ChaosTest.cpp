@@ -73,7 +73,7 @@ TEST(ChaosTest, EveryPopupCanBeClosed) {
 
 TEST(ChaosTest, TheGameSurvivesRandomInputAndCanBePlayedOn) { PlayChaos(2, 5000); }
 
-TEST(LongChaosTest, AMillionFramesOfRandomInput) { PlayChaos(10, 33'334); }
+TEST(SoakChaosTest, AMillionFramesOfRandomInput) { PlayChaos(10, 33'334); }
 
 }  // namespace
 }  // namespace qb

@@ -29,7 +29,7 @@ TEST(DeterminismTest, TheSameSeedAndInputGiveTheSameSavedGame) {
   }
 }
 
-TEST(LongDeterminismTest, TheSameSeedAndInputGiveTheSameSavedGameAfterAnHour) {
+TEST(SoakDeterminismTest, TheSameSeedAndInputGiveTheSameSavedGameAfterAnHour) {
   EXPECT_EQ(Played(Save::Fresh, 3, 1800), Played(Save::Fresh, 3, 1800));
 }
 

@@ -207,7 +207,7 @@ TEST(KillTest, EveryKillLeavesAWholeFrameThatLoads) {
   KillAgainAndAgain(8, std::chrono::milliseconds(800));
 }
 
-TEST(LongKillTest, TwoHundredKillsLeaveWholeFramesThatLoad) {
+TEST(SoakKillTest, TwoHundredKillsLeaveWholeFramesThatLoad) {
   KillAgainAndAgain(200, std::chrono::milliseconds(1500));
 }
 
