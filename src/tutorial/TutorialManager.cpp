@@ -74,7 +74,7 @@ Routine TutorialManager::TutorialProcess() {
 
 bool TutorialManager::IsTutorialEnabled() { return UserTutorialData::IsTutorialEnabled(); }
 
-Table_Tutorial_Data TutorialManager::GetCachedTutorialDataByType(E_TutorialType tutoType) {
+const Table_Tutorial_Data& TutorialManager::GetCachedTutorialDataByType(E_TutorialType tutoType) {
   const auto [cached, isNew] = _cachedTutorials.try_emplace(tutoType);
   if (isNew) cached->second = TableManager::Tutorial().GetData(tutoType);
   return cached->second;

@@ -33,7 +33,7 @@ class TutorialManager : public MonoSingleton<TutorialManager> {
   // In the first two shops. Later there is no tutorial, and every step counts as cleared.
   static bool IsTutorialEnabled();
   // The first row of that type, remembered for the run; all zeros when there is none.
-  Table_Tutorial_Data GetCachedTutorialDataByType(E_TutorialType tutoType);
+  const Table_Tutorial_Data& GetCachedTutorialDataByType(E_TutorialType tutoType);
   // Tells analytics of a milestone, once a device.
   static void SendTutorialLog(const std::string& name, std::string_view token);
 

@@ -1,6 +1,6 @@
 #include "tutorial/TutorialMilestones.h"
 
-#include "services/EventLog.h"
+#include "tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -41,7 +41,7 @@ constexpr TutorialMilestone kTutorialMilestones[] = {
 
 void LogTutorialMilestone(E_TutorialType type) {
   for (const TutorialMilestone& milestone : kTutorialMilestones) {
-    if (milestone.type == type) EventLog::SimpleLog(milestone.name, milestone.token);
+    if (milestone.type == type) TutorialManager::SendTutorialLog(milestone.name, milestone.token);
   }
 }
 
