@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "core/TimeHelper.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonShape.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "save/UserData.h"
@@ -30,8 +31,19 @@ bool CheckSignIn() {
   return signIn.IsAccountLogin() && signIn.IsGameServicesLogin();
 }
 
-bool ReportsSuccess(const std::string& response) {
-  return Json::Parse(response).value_or(Json())["result"].AsNumber<int>() == 1;
+// What the game reads of a response, which may be up to 8 MiB of anything.
+std::optional<Json> ReadResponse(std::string_view response) {
+  using Kind = Json::Kind;
+  static const JsonShape shape(
+      {{"result", Kind::Number},
+       {"items",
+        Kind::Object,
+        {{"userid", Kind::String}, {"date", Kind::String}, {"gamedata", Kind::String}}}});
+  return shape.Read(response);
+}
+
+bool ReportsSuccess(std::string_view response) {
+  return ReadResponse(response).value_or(Json())["result"].AsNumber<int>() == 1;
 }
 
 void ApplyAdItems() {
@@ -45,7 +57,7 @@ void ApplyAdItems() {
 }  // namespace
 
 std::optional<CloudSave::SendSaveData> CloudSave::Result_SaveLoadData::Items() const {
-  const Json response = Json::Parse(data).value_or(Json());
+  const Json response = ReadResponse(data).value_or(Json());
   const Json& items = response["items"];
   if (!items.IsObject()) return std::nullopt;
   return SendSaveData{items["userid"].Text(), items["date"].Text(), items["gamedata"].Text()};

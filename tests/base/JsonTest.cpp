@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonShape.h"
 
 namespace qb {
 namespace {
@@ -46,6 +47,45 @@ TEST(Json, RefusesWhatIsNotOneValue) {
     std::string error;
     EXPECT_FALSE(Json::Parse(text, &error)) << text.substr(0, 20);
     EXPECT_FALSE(error.empty());
+  }
+}
+
+const JsonShape kShape({{"userid", Json::Kind::String},
+                        {"count", Json::Kind::Number},
+                        {"items", Json::Kind::Object, {{"date", Json::Kind::String}}}});
+
+TEST(JsonShape, BuildsTheListedMembersAlone) {
+  const std::string text = R"({"userid":"a\u00e9","extra":[1,[2,{"x":null}]],"items":{"date":"d",)"
+                           R"("more":{"y":[true]}},"count":-1.5e3,"userid":"b"})";
+  EXPECT_EQ(kShape.Read(text).value().Dump(),
+            R"({"userid":"b","items":{"date":"d"},"count":-1.5e3})");
+  EXPECT_EQ(kShape.Read("{}").value().Dump(), "{}");
+
+  // Wherever it is cut, it may still become a text of the shape.
+  for (size_t size = 0; size <= text.size(); ++size) {
+    EXPECT_TRUE(kShape.MayBegin(text.substr(0, size))) << text.substr(0, size);
+  }
+}
+
+TEST(JsonShape, RefusesWhatIsOutOfShapeAsSoonAsItShows) {
+  // Each is cut right after what puts it out of shape.
+  const std::string texts[] = {"[",
+                               "7",
+                               "x",
+                               R"({"userid":[)",
+                               R"({"userid":{)",
+                               R"({"userid":7)",
+                               R"({"count":"7")",
+                               R"({"items":"d")",
+                               R"({"items":{"date":{)",
+                               R"({"items":{"date":[)",
+                               R"({"userid":"a"} x)",
+                               std::string(R"({"userid":"a"})") + '\0',
+                               R"({"extra":)" + std::string(Json::kMaxDepth, '['),
+                               R"({"userid":"a",})"};
+  for (const std::string& text : texts) {
+    EXPECT_FALSE(kShape.MayBegin(text)) << text;
+    EXPECT_FALSE(kShape.Read(text)) << text;
   }
 }
 

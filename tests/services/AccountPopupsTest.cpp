@@ -155,6 +155,8 @@ TEST(AccountPopupsTest, ABadServerIsReportedAndChangesNothing) {
       return false;
     });
   };
+  std::string longArray = "[0";
+  while (longArray.size() < (7 << 20)) longArray += ",0";
   struct Case {
     const char* name;
     std::optional<ScriptedCloud::Script> script;
@@ -167,6 +169,9 @@ TEST(AccountPopupsTest, ABadServerIsReportedAndChangesNothing) {
       {"result 7", ScriptedCloud::Answering(R"({"result":7})")},
       {"cut off", cutOff},
       {"endless", ScriptedCloud::Answering(R"({"result":1})" + std::string(9 << 20, ' '))},
+      {"a long array", ScriptedCloud::Answering(longArray + "]")},
+      {"a save of arrays",
+       ScriptedCloud::Answering(R"({"result":1,"items":{"gamedata":)" + longArray + "]}}")},
       {"null save", ScriptedCloud::Answering(LoadResponse("null")), true},
       {"empty save", ScriptedCloud::Answering(LoadResponse("{}")), true},
       {"half a save", ScriptedCloud::Answering(LoadResponse(R"({"currentStageIndex":1,)")), true},

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "services/CloudSave.h"
 #include "tests/services/CloudServers.h"
 #include "tests/services/ServiceRig.h"
@@ -119,6 +121,47 @@ TEST(CloudServerTest, KeepsTheLastSaveOfEachPlayerAndRefusesTheRest) {
   EXPECT_EQ(post("/LoadUserData", R"({"userid":"new"})"), R"({"result":1})");
   cloud.process.Signal(SIGTERM);
   EXPECT_EQ(cloud.process.ReadLine(), "");
+}
+
+// The most memory that the process has held, in kB.
+long PeakMemoryOf(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Each is a little under the limit of a save. Read whole, one would take many times its size.
+TEST(CloudServerTest, RefusesEveryHostileShapeBeforeItCostsMemory) {
+  const RealCloud cloud;
+  constexpr size_t kLength = (2 << 20) - 100;
+  const auto longArray = [](std::string_view before) {
+    std::string text(before);
+    text += '[';
+    while (text.size() < kLength) text += "0,";
+    return text + "0]}";
+  };
+  const std::string save = R"({"userid":"b","date":"d","gamedata":)";
+  const std::string bodies[] = {
+      longArray("").substr(0, kLength - 1),
+      longArray(save),
+      longArray(R"({"extra":)"),
+      save + std::string(kLength / 2, '[') + std::string(kLength / 2, ']') + "}",
+      R"({"userid":{"a":)" + std::string(kLength, '1') + "}}",
+      save + std::string(kLength, '7') + "}",
+      R"({"userid":7,"gamedata":")" + std::string(kLength, 'x') + "\"}",
+  };
+  std::signal(SIGPIPE, SIG_IGN);
+  const long peakBefore = PeakMemoryOf(cloud.process.Id());
+  for (const char* function : {"/SaveUserData", "/LoadUserData"}) {
+    for (const std::string& body : bodies) {
+      const auto answer = httplib::Client(cloud.endpoint).Post(function, body, "aaplication/json");
+      EXPECT_EQ(answer ? answer->body : "no answer", R"({"result":0})")
+          << function << " " << body.substr(0, 40);
+    }
+  }
+  EXPECT_LT(PeakMemoryOf(cloud.process.Id()) - peakBefore, 4 << 10) << "kB";
 }
 
 TEST(CloudServerTest, HangsUpOnAnEndlessBody) {

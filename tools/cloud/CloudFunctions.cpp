@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/base/Errors.h"
+#include "engine/json/JsonShape.h"
 #include "tools/cloud/SaveDatabase.h"
 
 namespace qb {
 namespace {
 
 constexpr size_t kMaxLabelSize = 256;
+// A label may come escaped, at six bytes a character.
+constexpr size_t kMaxSmallRequestSize = 4 << 10;
 
 // An id, a date or a name.
 bool IsLabel(const Json& value) {
@@ -20,12 +25,31 @@ bool IsUserId(const Json& value) { return IsLabel(value) && value.Text() != "-";
 
 }  // namespace
 
+const CloudFunctions::Intake* CloudFunctions::IntakeOf(std::string_view path) {
+  using Kind = Json::Kind;
+  static const JsonShape save(
+      {{"userid", Kind::String}, {"date", Kind::String}, {"gamedata", Kind::String}});
+  static const JsonShape load({{"userid", Kind::String}});
+  static const JsonShape table({{"Tablename", Kind::String}});
+  static const std::pair<std::string_view, Intake> intakes[] = {
+      {"/SaveUserData", {save, kMaxRequestSize, &CloudFunctions::SaveUserData}},
+      {"/LoadUserData", {load, kMaxSmallRequestSize, &CloudFunctions::LoadUserData}},
+      {"/GetTable", {table, kMaxSmallRequestSize, &CloudFunctions::GetTable}},
+  };
+  for (const auto& [name, intake] : intakes) {
+    if (name == path) return &intake;
+  }
+  return nullptr;
+}
+
+// The request is read by its function's shape, so that one of another shape costs no memory.
 std::string CloudFunctions::Call(std::string_view path, std::string_view body) {
-  const Json request = Json::Parse(body).value_or(Json());
+  const Intake* intake = IntakeOf(path);
+  const std::optional<Json> request =
+      intake && body.size() <= intake->maxSize ? intake->shape.Read(body) : std::nullopt;
+  if (!request) return Refusal();
   try {
-    if (path == "/SaveUserData") return SaveUserData(request).Dump();
-    if (path == "/LoadUserData") return LoadUserData(request).Dump();
-    if (path == "/GetTable") return GetTable(request).Dump();
+    return (this->*intake->answer)(*request).Dump();
   } catch (const FatalError& error) {
     fmt::print(stderr, "quillbox-cloud: {}\n", error.what());
   }

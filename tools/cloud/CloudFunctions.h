@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,15 +8,28 @@
 
 namespace qb {
 
+class JsonShape;
 class SaveDatabase;
 
 // The three functions behind the cloud save. Each takes a JSON object and answers with one whose
 // "result" is 1, or 0 for a request that is not in order. docs/services.md has the wire format.
 class CloudFunctions {
  public:
+  // What a function takes, the shape of its request and the longest body that is worth reading,
+  // and what answers it.
+  struct Intake {
+    const JsonShape& shape;
+    std::size_t maxSize;
+    Json (CloudFunctions::*answer)(const Json& request);
+  };
+
+  // That of a save; the other requests hold a label or two.
+  static constexpr std::size_t kMaxRequestSize = 2 << 20;
+
   explicit CloudFunctions(SaveDatabase& database) : _database(database) {}
 
-  // `path` is "/" and the function's name.
+  // `path` is "/" and the function's name. Null for a path that names no function.
+  static const Intake* IntakeOf(std::string_view path);
   std::string Call(std::string_view path, std::string_view body);
   static std::string Refusal() { return Answer(false).Dump(); }
 
@@ -24,7 +38,7 @@ class CloudFunctions {
 
   Json SaveUserData(const Json& request);
   Json LoadUserData(const Json& request);
-  static Json GetTable(const Json& request);
+  Json GetTable(const Json& request);
 
   SaveDatabase& _database;
 };

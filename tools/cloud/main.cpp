@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/base/Errors.h"
+#include "tools/cloud/ArrivingBody.h"
 #include "tools/cloud/CloudFunctions.h"
 #include "tools/cloud/SaveDatabase.h"
 
@@ -14,25 +15,24 @@ namespace {
 
 // A request proves nothing but that its sender knows a user id, so only this machine is served.
 constexpr const char* kHost = "127.0.0.1";
-constexpr size_t kMaxRequestSize = 2 << 20;
 constexpr const char* kEveryPath = R"([\s\S]*)";
 constexpr const char* kJsonType = "application/json";
 
-// Reads the body piece by piece, since a chunked one announces no length to refuse it by.
+// Reads the body piece by piece, since a chunked one announces no length to refuse it by, and one
+// that is plainly out of shape is refused before it has all come.
 void Handle(CloudFunctions& functions, const httplib::Request& request, httplib::Response& response,
             const httplib::ContentReader& read) {
-  std::string body;
+  ArrivingBody body(CloudFunctions::IntakeOf(request.path));
   const bool isWhole =
-      !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
-        body.append(bytes, count);
-        return body.size() <= kMaxRequestSize;
-      });
-  response.set_content(isWhole ? functions.Call(request.path, body) : CloudFunctions::Refusal(),
-                       kJsonType);
+      !request.is_multipart_form_data() &&
+      read([&](const char* bytes, size_t count) { return body.Add({bytes, count}); }) &&
+      !body.IsRefused();
+  response.set_content(
+      isWhole ? functions.Call(request.path, body.Text()) : CloudFunctions::Refusal(), kJsonType);
 }
 
 void Configure(httplib::Server& server, CloudFunctions& functions) {
-  server.set_payload_max_length(kMaxRequestSize);
+  server.set_payload_max_length(CloudFunctions::kMaxRequestSize);
   // One request a connection, so that the unread rest of a refused one is not taken for the next.
   server.set_keep_alive_max_count(1);
   // The library's default would let a second server share the port.

@@ -1,16 +1,9 @@
-// Json to and from text: the only file that sees RapidJSON.
+// Json to and from text.
 
 #include <fmt/core.h>
 
 #include "engine/json/Json.h"
-
-// RapidJSON's stack adds to a null pointer before its first allocation, to compare the result.
-#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
-#include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-#include <rapidjson/writer.h>
-#pragma clang attribute pop
+#include "engine/json/TextReader.h"
 
 namespace qb {
 namespace {
@@ -93,11 +86,9 @@ void WriteValue(rapidjson::Writer<StringSink>& writer, const Json& json) {
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-  constexpr unsigned kFlags =
-      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
-  rapidjson::MemoryStream stream(text.data(), text.size());
+  json::TextStream stream(text);
   TreeBuilder builder;
-  rapidjson::ParseResult result = rapidjson::Reader().Parse<kFlags>(stream, builder);
+  rapidjson::ParseResult result = rapidjson::Reader().Parse<json::kReadFlags>(stream, builder);
   // The reader takes a zero byte for the end of the text.
   if (result && stream.Tell() < text.size()) {
     result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
