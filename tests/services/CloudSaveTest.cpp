@@ -161,7 +161,8 @@ TEST(CloudServerTest, RefusesEveryHostileShapeBeforeItCostsMemory) {
           << function << " " << body.substr(0, 40);
     }
   }
-  EXPECT_LT(PeakMemoryOf(cloud.process.Id()) - peakBefore, 4 << 10) << "kB";
+  // The tree of one such body took 90 MB; the sanitizers' own bookkeeping takes about 15.
+  EXPECT_LT(PeakMemoryOf(cloud.process.Id()) - peakBefore, 32 << 10) << "kB";
 }
 
 TEST(CloudServerTest, HangsUpOnAnEndlessBody) {
