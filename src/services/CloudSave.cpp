@@ -75,7 +75,7 @@ void CloudSave::Send_SaveData(const std::string& saveData, const Callback& cb) {
       {{"userid", SignInService::Instance()->UserId()}, {"date", date}, {"gamedata", saveData}});
   Call("SaveUserData", request, [cb, date](Result_SaveLoadData answer) {
     if (answer.result == Result::Success) answer.dateTime = date;
-    cb(answer);
+    if (cb) cb(answer);
   });
 }
 
@@ -86,13 +86,18 @@ void CloudSave::Send_LoadData(Callback cb) {
 
 void CloudSave::GetCloudTable(const std::string& tableName, const std::function<void(bool)>& cb) {
   Call("GetTable", Json::Object({{"Tablename", tableName}}),
-       [cb](const Result_SaveLoadData& answer) { cb(answer.result == Result::Success); });
+       [cb](const Result_SaveLoadData& answer) {
+         if (cb) cb(answer.result == Result::Success);
+       });
 }
 
 void CloudSave::Call(std::string_view function, const Json& request, Callback cb) {
   std::string endpoint = Settings::Instance()->Get("cloud.endpoint");
   if (endpoint.ends_with('/')) endpoint.pop_back();
-  if (!CheckSignIn() || endpoint.empty() || !Device::Instance()->HasNetwork()) return cb({});
+  if (!CheckSignIn() || endpoint.empty() || !Device::Instance()->HasNetwork()) {
+    if (cb) cb({});
+    return;
+  }
   StartRoutine(PostJson(request.Dump(), fmt::format("{}/{}", endpoint, function), std::move(cb)));
 }
 
@@ -107,7 +112,7 @@ Routine CloudSave::PostJson(std::string jsonSendData, std::string serverURL, Cal
   co_await Until{[&] { return *response || Clock::Instance()->RealTime() >= deadline; }};
 
   const bool isSuccess = *response && ReportsSuccess(**response);
-  cb(isSuccess ? Result_SaveLoadData{Result::Success, **response} : Result_SaveLoadData{});
+  if (cb) cb(isSuccess ? Result_SaveLoadData{Result::Success, **response} : Result_SaveLoadData{});
 }
 
 bool CloudSave::Restore(const SendSaveData& save) {

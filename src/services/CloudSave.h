@@ -13,8 +13,9 @@ namespace qb {
 class Json;
 
 // Keeps the whole saved state on a server, under the player's account. Every request gets its own
-// answer, once, and within kTimeoutSeconds; wrap the callback in WhileAlive. Without an account,
-// a network or the setting "cloud.endpoint" a request fails at once.
+// answer, once, and within kTimeoutSeconds; wrap the callback in WhileAlive, or leave it empty to
+// hear nothing. Without an account, a network or the setting "cloud.endpoint" a request fails at
+// once.
 class CloudSave : public MonoSingleton<CloudSave> {
  public:
   static constexpr int kTimeoutSeconds = 14;

@@ -72,6 +72,21 @@ TEST_F(CloudSaveTest, NothingLeavesWithoutAnEndpointANetworkAndAnAccount) {
   EXPECT_TRUE(cloud.Requests().empty());
 }
 
+TEST_F(CloudSaveTest, ARequestWithoutACallbackEndsQuietly) {
+  const std::function<void(CloudSave&)> requests[] = {
+      [](CloudSave& save) { save.Send_SaveData("{}", {}); },
+      [](CloudSave& save) { save.Send_LoadData({}); },
+      [](CloudSave& save) { save.GetCloudTable("Shop", {}); },
+  };
+  ScriptedCloud cloud(ScriptedCloud::Answering(R"({"result":1})"));
+  for (const std::string& endpoint : {std::string(), cloud.endpoint}) {
+    Connect(endpoint);
+    for (const auto& request : requests) EXPECT_NO_THROW(request(*CloudSave::Instance()));
+    EXPECT_NO_THROW(rig->Step(1));
+  }
+  EXPECT_EQ(cloud.Requests().size(), std::size(requests));
+}
+
 TEST_F(CloudSaveTest, ASaveFromAnEarlierDayBringsTheChangeOfDay) {
   const std::pair<const char*, int> cases[] = {{"03/01/2026 23:59:59", 1},
                                                {"03/02/2026 00:00:00", 0},
