@@ -3,7 +3,6 @@
 #include "core/HapticManager.h"
 #include "core/SoundManager.h"
 #include "engine/ui/TextField.h"
-#include "services/SignInService.h"
 #include "tests/game/spending/SpendingFixture.h"
 #include "ui/popups/menu/PopupNormal.h"
 
@@ -94,7 +93,8 @@ TEST_F(Menu, WhatHasNoAddressIsLeftOut) {
 
 TEST_F(Menu, LinksFollowTheLanguageAndOpenOnlyPagesAndMail) {
   RestartWith({"url.terms.en=https://example.org/terms", "url.terms.ko=HTTP://example.org/ko",
-               "url.privacy.en=file:///bin/sh", "support.mail=help@example.org"});
+               "url.privacy.en=file:///bin/sh", "support.mail=help@example.org",
+               "account.id=an-account-that-opens-a-cloud-save"});
   FinishLoading(game);
   Press("MenuButton");
   Press("TermsButton");
@@ -108,9 +108,10 @@ TEST_F(Menu, LinksFollowTheLanguageAndOpenOnlyPagesAndMail) {
   const auto mail =
       AllOf(StartsWith("mailto:help@example.org?subject=%ED%80%BC%EB%B0%95%EC%8A%A4%20%2F%20"),
             HasSubstr("%0A%0A%0A%0A_______%0A%0A%0ADevice%20Model%20%3A%20"),
-            HasSubstr("%0AUID%20%3A%20" + SignInService::Instance()->UserId() +
+            HasSubstr("%0AUID%20%3A%20" + UserData::GetUserInstanceID() +
                       "%0AGame%20Version%20%3A%20" + std::string(Device::ApplicationVersion())),
-            Not(HasSubstr(" ")), Not(HasSubstr("+")));
+            Not(HasSubstr("an-account-that-opens-a-cloud-save")), Not(HasSubstr(" ")),
+            Not(HasSubstr("+")));
   EXPECT_THAT(OpenedUrls(),
               ElementsAre("https://example.org/terms", "HTTP://example.org/ko", mail));
 }

@@ -5,7 +5,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "save/UserData.h"
-#include "services/SignInService.h"
 
 namespace qb {
 namespace {
@@ -30,7 +29,7 @@ std::string MenuLinks::SupportMail() {
   const std::string body = fmt::format(
       "이 곳에 내용을 작성해주세요.\n\n\n\n_______\n\n\n"
       "Device Model : {}\nDevice OS : {}\nUID : {}\nGame Version : {}\n\n\n_______",
-      device.Model(), device.OperatingSystem(), SignInService::Instance()->UserId(),
+      device.Model(), device.OperatingSystem(), UserData::GetUserInstanceID(),
       Device::ApplicationVersion());
   return fmt::format("mailto:{}?subject={}&body={}", address, EscapeURL("퀼박스 / 고객 문의"),
                      EscapeURL(body));
