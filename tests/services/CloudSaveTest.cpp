@@ -1,5 +1,8 @@
+#include <sqlite3.h>
+
 #include <fstream>
 
+#include "engine/base/Files.h"
 #include "services/CloudSave.h"
 #include "tests/services/CloudServers.h"
 #include "tests/services/ServiceRig.h"
@@ -8,6 +11,8 @@ namespace qb {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class CloudSaveTest : public ServiceTest {
  protected:
@@ -105,14 +110,10 @@ TEST_F(CloudSaveTest, ASaveFromAnEarlierDayBringsTheChangeOfDay) {
 
 TEST(CloudServerTest, KeepsTheLastSaveOfEachPlayerAndRefusesTheRest) {
   RealCloud cloud;
-  const auto post = [&](const std::string& function, const std::string& body) {
-    const auto response = httplib::Client(cloud.endpoint).Post(function, body, "aaplication/json");
-    return response ? response->body : "no answer";
-  };
   const std::string hostile = R"({"userid":"a'; DROP TABLE saves;--","date":"d","gamedata":"2"})";
-  EXPECT_EQ(post("/SaveUserData", R"({"userid":"b","date":"d","gamedata":"1"})"),
+  EXPECT_EQ(cloud.Post("/SaveUserData", R"({"userid":"b","date":"d","gamedata":"1"})"),
             R"({"result":1})");
-  EXPECT_EQ(post("/SaveUserData", hostile), R"({"result":1})");
+  EXPECT_EQ(cloud.Post("/SaveUserData", hostile), R"({"result":1})");
 
   const std::pair<const char*, std::string> refused[] = {
       {"/SaveUserData", "not JSON"},
@@ -127,15 +128,70 @@ TEST(CloudServerTest, KeepsTheLastSaveOfEachPlayerAndRefusesTheRest) {
       {"/Other", R"({"userid":"b"})"},
   };
   for (const auto& [function, body] : refused) {
-    EXPECT_EQ(post(function, body), R"({"result":0})") << function << body.substr(0, 60);
+    EXPECT_EQ(cloud.Post(function, body), R"({"result":0})") << function << body.substr(0, 60);
   }
 
-  EXPECT_EQ(post("/LoadUserData", hostile), R"({"result":1,"items":)" + hostile + "}");
-  EXPECT_EQ(post("/LoadUserData", R"({"userid":"b"})"),
+  EXPECT_EQ(cloud.Post("/LoadUserData", hostile), R"({"result":1,"items":)" + hostile + "}");
+  EXPECT_EQ(cloud.Post("/LoadUserData", R"({"userid":"b"})"),
             R"({"result":1,"items":{"userid":"b","date":"d","gamedata":"1"}})");
-  EXPECT_EQ(post("/LoadUserData", R"({"userid":"new"})"), R"({"result":1})");
+  EXPECT_EQ(cloud.Post("/LoadUserData", R"({"userid":"new"})"), R"({"result":1})");
   cloud.process.Signal(SIGTERM);
   EXPECT_EQ(cloud.process.ReadLine(), "");
+}
+
+TEST(CloudServerTest, KeepsASaveUnderTheDigestOfItsIdAlone) {
+  const RealCloud cloud;
+  EXPECT_EQ(cloud.Post("/SaveUserData",
+                       R"({"userid":"a-player-of-the-corner-shop","date":"d","gamedata":"1"})"),
+            R"({"result":1})");
+  const std::string file = ReadFile(cloud.database).value_or("");
+  EXPECT_THAT(file, HasSubstr("6df53c9e34a2c38dafc92c3d3ba80c6516a3cc6ca9e9a939a1fe6cb472b1fe7c"));
+  EXPECT_THAT(file, Not(HasSubstr("a-player-of-the-corner-shop")));
+}
+
+// A save of the first server's, whose text is long enough to need pages of its own.
+std::string FirstSchemaSave(size_t player) { return std::string(5000, char('a' + player)); }
+
+// A file as the first server left it: each save under its id, and, as a SQLite that does not
+// overwrite what it deletes leaves it, the save that it replaced still in the free space.
+void WriteFirstSchema(const std::string& path, const std::vector<std::string>& players) {
+  std::string sql =
+      "PRAGMA secure_delete = OFF;"
+      "CREATE TABLE saves(userid TEXT PRIMARY KEY, date TEXT NOT NULL, gamedata TEXT NOT NULL);";
+  for (size_t player = 0; player < players.size(); ++player) {
+    for (const char* date : {"01/01/2026 10:00:00", "03/01/2026 10:00:00"}) {
+      sql += fmt::format("INSERT OR REPLACE INTO saves VALUES('{}', '{}', '{}');", players[player],
+                         date, FirstSchemaSave(player));
+    }
+  }
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+TEST(CloudServerTest, ConvertsAFileOfTheFirstSchemaWithEverySaveAndNoId) {
+  const std::vector<std::string> players = {"first-schema-cat", "first-schema-dog",
+                                            "first-schema-owl"};
+  const ScratchFolder folder;
+  WriteFirstSchema(folder / "cloud.db", players);
+  ASSERT_THAT(ReadFile(folder / "cloud.db").value_or(""), HasSubstr(players[0]));
+
+  // The second server finds the file converted already.
+  for (const char* server : {"first", "second"}) {
+    const RealCloud cloud(folder / "cloud.db");
+    for (size_t player = 0; player < players.size(); ++player) {
+      EXPECT_EQ(cloud.Post("/LoadUserData", R"({"userid":")" + players[player] + "\"}"),
+                fmt::format(R"({{"result":1,"items":{{"userid":"{}",)"
+                            R"("date":"03/01/2026 10:00:00","gamedata":"{}"}}}})",
+                            players[player], FirstSchemaSave(player)))
+          << server << " server, " << players[player];
+    }
+    const std::string file = ReadFile(cloud.database).value_or("");
+    for (const std::string& player : players) {
+      EXPECT_THAT(file, Not(HasSubstr(player))) << server << " server";
+    }
+  }
 }
 
 // The most memory that the process has held, in kB.
@@ -171,8 +227,7 @@ TEST(CloudServerTest, RefusesEveryHostileShapeBeforeItCostsMemory) {
   const long peakBefore = PeakMemoryOf(cloud.process.Id());
   for (const char* function : {"/SaveUserData", "/LoadUserData"}) {
     for (const std::string& body : bodies) {
-      const auto answer = httplib::Client(cloud.endpoint).Post(function, body, "aaplication/json");
-      EXPECT_EQ(answer ? answer->body : "no answer", R"({"result":0})")
+      EXPECT_EQ(cloud.Post(function, body), R"({"result":0})")
           << function << " " << body.substr(0, 40);
     }
   }

@@ -14,10 +14,20 @@
 
 namespace qb {
 
-// A real quillbox-cloud on a free port.
+// A real quillbox-cloud on a free port, with its saves in a new file or in the one given.
 struct RealCloud {
+  explicit RealCloud(const std::string& file = "")
+      : database(file.empty() ? folder / "cloud.db" : file) {}
+
+  // The response's body.
+  std::string Post(const std::string& function, const std::string& body) const {
+    const auto response = httplib::Client(endpoint).Post(function, body, "aaplication/json");
+    return response ? response->body : "no answer";
+  }
+
   ScratchFolder folder;
-  ChildProcess process{{"bin/quillbox-cloud", "--port", "0", "--db", folder / "cloud.db"}};
+  std::string database;
+  ChildProcess process{{"bin/quillbox-cloud", "--port", "0", "--db", database}};
   std::string endpoint = process.ReadLine().substr(std::string_view("Listening on ").size());
 };
 

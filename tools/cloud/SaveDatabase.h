@@ -15,13 +15,16 @@ struct CloudRecord {
   std::string gamedata;
 };
 
-// The last save of every player, in one SQLite file that only its owner can read. Safe to use from
-// several threads. Whatever SQLite refuses throws FatalError, whose message holds no user id.
+// The last save of every player, in one SQLite file that only its owner can read. A save is kept
+// under the digest of its user id, never the id itself; a file of the first schema, which kept the
+// ids, is converted when it is opened. Safe to use from several threads. Whatever SQLite refuses
+// throws FatalError, whose message holds no user id.
 class SaveDatabase {
  public:
   explicit SaveDatabase(const std::string& path);
 
   void Put(const CloudRecord& record);
+  // The record carries the id that it was asked for.
   std::optional<CloudRecord> Find(const std::string& userid);
 
  private:
