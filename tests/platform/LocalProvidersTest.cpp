@@ -38,6 +38,15 @@ TEST_F(LocalProvidersTest, TheAccountIsARandomIdInAPrivateFile) {
   EXPECT_EQ(IdIn(otherMachine), id);
 }
 
+TEST_F(LocalProvidersTest, ACopiedAccountFileBringsItsAccountInPlaceOfTheOther) {
+  const std::string id = IdIn(folder);
+  const ScratchFolder otherMachine;
+  EXPECT_NE(IdIn(otherMachine), id);
+  std::filesystem::copy_file(folder / "account", otherMachine / "account",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(IdIn(otherMachine), id);
+}
+
 TEST_F(LocalProvidersTest, TheEventFileKeepsItsNewestWholeLinesUnderTheCap) {
   LocalAnalytics analytics(queue, folder.Path());
   for (int number = 1; number <= 300; ++number) {

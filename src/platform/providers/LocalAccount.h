@@ -8,9 +8,10 @@ namespace qb {
 
 class MainQueue;
 
-// An account that is nothing but a random 128-bit id in the file "account" of the data folder.
-// Whoever knows the id can read and replace its cloud save, so only the file's owner may read it.
-// The setting "account.id" takes its place, which carries an account to another machine.
+// An account that is nothing but a random 128-bit id in the file "account" of the data folder,
+// read at every sign-in. Whoever knows the id can read and replace its cloud save, so only the
+// file's owner may read it, and a copy of the file carries the account to another data folder.
+// The setting "account.id", where set, takes the file's place.
 class LocalAccount : public AccountProvider {
  public:
   LocalAccount(MainQueue& queue, const std::string& dataDir)
