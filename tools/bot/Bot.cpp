@@ -88,7 +88,7 @@ bool Bot::IsErrandOver(const GameState& state) {
 }
 
 void Bot::StartErrand(const GameState& state) {
-  for (Errand& errand : ChooseErrands(state, habits.followsArrow)) {
+  for (Errand& errand : ChooseErrands(state, habits)) {
     if (_frame < _shunned[errand.name]) continue;
     _thumb.WalkTo(errand.place);
     _errand = std::move(errand);

@@ -13,6 +13,9 @@ class Thumb;
 // What the bot does besides running the shop, buying slots and pressing what is highlighted.
 struct BotHabits {
   bool followsArrow = true;
+  // Stocks, serves and collects of its own accord, and buys the next slot, besides what the arrow
+  // asks. Without it a newcomer who does only as told is played.
+  bool runsShop = true;
   bool buysUpgrades = true;
   // Opens the next shop when this one is complete.
   bool movesOn = true;

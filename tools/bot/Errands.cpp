@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/GameConfig.h"
+#include "tools/bot/Clerk.h"
 
 namespace qb {
 namespace {
@@ -75,8 +76,9 @@ class Planner {
  public:
   explicit Planner(const GameState& state) : _state(state) {}
 
-  std::vector<Errand> Plan(bool followsArrow) && {
-    if (followsArrow) FollowArrow();
+  std::vector<Errand> Plan(const BotHabits& habits) && {
+    if (habits.followsArrow) FollowArrow();
+    if (!habits.runsShop) return std::move(_errands);
     for (const Facility* gate : Bought(IsGate)) {
       Buy(*gate);
       Collect(*gate, 1);
@@ -269,8 +271,8 @@ class Planner {
 
 }  // namespace
 
-std::vector<Errand> ChooseErrands(const GameState& state, bool followsArrow) {
-  return Planner(state).Plan(followsArrow);
+std::vector<Errand> ChooseErrands(const GameState& state, const BotHabits& habits) {
+  return Planner(state).Plan(habits);
 }
 
 const GameState::Facility* NextSlot(const GameState& state) {

@@ -8,6 +8,8 @@
 
 namespace qb {
 
+struct BotHabits;
+
 // Somewhere on the floor to go, and to stand until something has happened.
 struct Errand {
   // Such as "fetch 3", with the facility's level.
@@ -19,8 +21,8 @@ struct Errand {
 };
 
 // Whatever is worth doing on the floor now, the most pressing first: what the arrow asks for, if
-// that can be done yet, and then the work of the shop.
-std::vector<Errand> ChooseErrands(const GameState& state, bool followsArrow);
+// that can be done yet, and then the work of the shop, as far as the habits go.
+std::vector<Errand> ChooseErrands(const GameState& state, const BotHabits& habits);
 
 // The slot on offer that comes first; null when there is none.
 const GameState::Facility* NextSlot(const GameState& state);
