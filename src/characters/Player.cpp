@@ -66,6 +66,8 @@ void Player::Init() {
   }
 
   UserData& user = *UserData::Instance();
+  // Read before the hands are emptied, which stores them empty.
+  const std::vector<int> carried = user.GetUserStackList().value_or(std::vector<int>{});
   user.AddGoodsChangeCallback(GoodsType::VIPPackage, this, &Player::OnVipPackageChange, true);
   FitHands(productStackers);
   for (ProductStacker* hand : productStackers) {
@@ -76,7 +78,7 @@ void Player::Init() {
   user.AddBuffChangeCallback(E_BuffGroup::PlayerStack, this, &Player::OnStackBuff);
 
   catBodyManager->SetStaffUniform(user.currentStageIndex);
-  LoadLastStackData();
+  LoadLastStackData(carried);
   playerAI->InitData(*GameScene::Instance()->currentStage->PlayerStartPoint());
 }
 
@@ -207,14 +209,14 @@ void Player::Trypush(ProductStacker& target) {
   }
 }
 
-// One list is stored, so it goes into one hand.
-void Player::LoadLastStackData() {
-  const std::optional<std::vector<int>> kinds = UserData::Instance()->GetUserStackList();
-  if (!kinds || productStackers.empty()) return;
-
-  ProductStacker& hand = *productStackers.front();
-  for (const int kind : *kinds) {
-    if (!hand.CanPush(kind)) continue;
+// Each item goes to the first hand that takes its kind. Every push stores the hands again, so a
+// kill right after a restart keeps them too.
+void Player::LoadLastStackData(const std::vector<int>& kinds) {
+  for (const int kind : kinds) {
+    const auto taker = std::ranges::find_if(
+        productStackers, [kind](const ProductStacker* hand) { return hand->CanPush(kind); });
+    if (taker == productStackers.end()) continue;
+    ProductStacker& hand = **taker;
     Product* product = RemakeCarried(kind, hand.GetStackParentTransform(hand.TempProductCount()));
     if (!product) continue;
 
@@ -224,12 +226,13 @@ void Player::LoadLastStackData() {
   }
 }
 
-void Player::SaveStackListOnQuit() const {
+// One list for all the hands, in their order, each bottom first.
+void Player::SaveStackList() const {
+  std::vector<int> kinds;
   for (const ProductStacker* hand : productStackers) {
-    std::vector<int> kinds;
     for (const Product* product : hand->StackProducts()) kinds.push_back(product->productIndex);
-    UserData::Instance()->SetStackList(std::move(kinds));
   }
+  UserData::Instance()->SetStackList(std::move(kinds));
 }
 
 void Player::OnStopPurchasing() {

@@ -58,8 +58,8 @@ class Player : public Component, public IStageAgent {
   bool IsCarrying(int productIndex) const;
   // Each hand gives one item.
   void Trypush(ProductStacker& target);
-  void LoadLastStackData();
-  void SaveStackListOnQuit() const;
+  // Stores what the hands hold for the current stage; they call it whenever that changes.
+  void SaveStackList() const;
 
   // One step of paying, if the last was long enough ago (PlayerPayment.cpp).
   void TryPurchase(FacilityBase& interactableObject, const PaymentCallback& moneycb);
@@ -89,6 +89,8 @@ class Player : public Component, public IStageAgent {
   void OnVipPackageChange(const BigInt& amount);
   void OnSpeedBuff(int percent);
   void OnStackBuff(int extra);
+  // Puts the stored kinds back into the hands, a box as a full one.
+  void LoadLastStackData(const std::vector<int>& kinds);
   // Pays a tenth of the cost off what remains, if a step is due and there is money. Auto-play
   // buys nothing.
   bool PayStep(const BigInt& cost, BigInt& remaining, const PaymentCallback& moneycb);

@@ -72,6 +72,7 @@ void ProductStacker::Kill() {
   currentProductCount = 0;
   SortStacks();
   SetMaxCount();
+  OnContentsChange();
 }
 
 bool ProductStacker::TryPop(ProductStacker* source, const ResultListener& listener) {
@@ -127,6 +128,7 @@ bool ProductStacker::Push(Product* product, bool isTween, bool isJump) {
 
   if (isScale) {
     _stackProducts.emplace_back(product);
+    OnContentsChange();
     Tween::Scale(node, Table_Config_Setting::Const_Product_Scale_Pop, GetScaleDuration())
         .OnComplete(&node, [&node] { node.SetLocalScale(1); });
   }
@@ -146,7 +148,10 @@ bool ProductStacker::Push(Product* product, bool isTween, bool isJump) {
 }
 
 void ProductStacker::Land(Product& product) {
-  if (!isScale) _stackProducts.emplace_back(&product);
+  if (!isScale) {
+    _stackProducts.emplace_back(&product);
+    OnContentsChange();
+  }
   ++currentProductCount;
   PlaceFrom(_isCounter ? currentProductCount - 1 : 0);
   SetMaxCount();
@@ -162,6 +167,7 @@ Product* ProductStacker::Pop(int productIndex, bool isTween) {
   _stackProducts.erase(_stackProducts.begin() + index);
   --tempProductCount;
   --currentProductCount;
+  OnContentsChange();
   PlaceFrom(_isCounter ? index : 0);
   SetMaxCount();
   popCB.Raise(productIndex);
@@ -189,6 +195,11 @@ bool ProductStacker::CanPush(int productIndex) const {
 }
 
 bool ProductStacker::IsPlayerStacker() const { return currentPlayer; }
+
+// The cat stores what its hands hold in the frame that changes it, so that a kill keeps it.
+void ProductStacker::OnContentsChange() const {
+  if (currentPlayer) currentPlayer->SaveStackList();
+}
 
 Node* ProductStacker::StaffRallyPoint() const { return staffRallyPoint; }
 

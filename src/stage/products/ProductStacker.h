@@ -102,6 +102,8 @@ class ProductStacker : public Component {
   Result Pull(ProductStacker* source, bool isTween);
   void Land(Product& product);
   void PlaceFrom(int first);
+  // Whenever an item joins StackProducts or leaves it.
+  void OnContentsChange() const;
   int IndexOfTop(int productIndex) const;
 
   std::vector<Ref<Node>> productParents;

@@ -1,9 +1,17 @@
+#include <set>
+#include <string_view>
+
 #include "characters/ClickableObject.h"
 #include "engine/render/Camera.h"
 #include "tests/support/FloorTest.h"
 
 namespace qb {
 namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
 
 struct PlayerTest : FloorTest, Tracked {
   static constexpr Vec2 kMiddle{375, 800};
@@ -72,19 +80,81 @@ TEST_F(PlayerTest, ATapClicksWhatIsUnderItAndADragDoesNot) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PlayerTest, AHandHoldsOneKindWhichComesBackAfterARestart) {
-  ProductStacker* drinks = AtLevel<FacilityMaker>(kOvenLevel + 1).GetProductStacker();
-  Run(10);
-  EXPECT_TRUE(TheCat().TryPop(drinks, GameConfig::CokeIndex));
-  Run(1);
-  TheCat().SaveStackListOnQuit();
-  game.Restart();
-  FinishLoading(game);
-  Run(10);
+// A kind for the cat to carry, and the spots that a player stands on to get it, by facility level.
+struct Carrying {
+  std::string_view name;
+  int kind;
+  std::vector<std::pair<int, std::string_view>> spots;
 
-  ProductStacker* food = AtLevel<FacilityMaker>(kOvenLevel).GetProductStacker();
-  EXPECT_FALSE(TheCat().TryPop(food, GameConfig::PizzaIndex));
-  EXPECT_THAT(game->State().player.carrying, testing::ElementsAre(GameConfig::CokeIndex));
+  friend void PrintTo(const Carrying& carrying, std::ostream* out) { *out << carrying.name; }
+};
+
+constexpr int kPackerLevel = 10;
+const Carrying kPizza{"Pizza", GameConfig::PizzaIndex, {{FloorTest::kOvenLevel, "product"}}};
+const Carrying kCola{"Cola", GameConfig::CokeIndex, {{FloorTest::kOvenLevel + 1, "product"}}};
+// A pizza goes into the packing machine and is taken out boxed.
+const Carrying kBox{"Box",
+                    GameConfig::PizzaPackageIndex,
+                    {{FloorTest::kOvenLevel, "product"},
+                     {kPackerLevel, "input"},
+                     {kPackerLevel, "maker"},
+                     {kPackerLevel, "output"}}};
+
+struct HandsTest : FloorTest {
+  void SetUp() override { SkipTo(game, {.level = kPackerLevel}); }
+
+  void Fetch(const Carrying& carrying) {
+    for (const auto& [level, spot] : carrying.spots) {
+      StandOn(*TheStage().GetFacilityByLevel(level), spot);
+      Run(5);
+    }
+  }
+  void KillAndRestart() {
+    game.KillAndRestart();
+    FinishLoading(game);
+  }
+  std::vector<int> Carried() { return game->State().player.carrying; }
+
+  // What the hands hold, with what is inside a box.
+  static std::multiset<int> Held() {
+    std::multiset<int> kinds;
+    for (const Product* product : Hand().GetNode().GetComponentsInChildren<Product>())
+      kinds.insert(product->productIndex);
+    return kinds;
+  }
+};
+
+struct EachKindInHand : HandsTest, testing::WithParamInterface<Carrying> {};
+
+TEST_P(EachKindInHand, ComesBackAfterAKillAsWhatItWas) {
+  const int kind = GetParam().kind;
+  Fetch(GetParam());
+  const std::vector<int> carried = Carried();
+  ASSERT_THAT(carried, AllOf(Not(IsEmpty()), Each(kind)));
+  const std::multiset<int> held = Held();
+
+  KillAndRestart();
+  EXPECT_EQ(Carried(), carried);
+  EXPECT_EQ(Held(), held);
+  const int otherKind =
+      kind == GameConfig::PizzaIndex ? GameConfig::CokeIndex : GameConfig::PizzaIndex;
+  EXPECT_FALSE(Hand().CanPush(otherKind)) << "a hand holds one kind";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachKindInHand, testing::Values(kPizza, kCola, kBox),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HandsTest, EachShopKeepsWhatTheCatCarriedThere) {
+  Fetch(kPizza);
+  const std::vector<int> carried = Carried();
+  ASSERT_THAT(carried, Not(IsEmpty()));
+
+  GoToStage(game, 2);
+  EXPECT_THAT(Carried(), IsEmpty());
+  KillAndRestart();
+  EXPECT_THAT(Carried(), IsEmpty());
+  GoToStage(game, 1);
+  EXPECT_EQ(Carried(), carried);
 }
 
 }  // namespace

@@ -28,8 +28,18 @@ class Auditor {
     FollowProducts();
     CheckStacks();
   }
-  // Products are not saved.
-  void ForgetProducts() { _places.clear(); }
+  // Products are not saved, but for what the cat carries: once the shop is back, that must be in
+  // its hands again, made anew, and nothing more.
+  void ForgetProducts(const std::vector<int>& carriedBefore) {
+    _places.clear();
+    std::vector<int> carried;
+    for (const ProductStacker* hand : TheCat().ProductStackers()) {
+      for (const Product* product : hand->StackProducts()) carried.push_back(product->productIndex);
+      for (const Product* product : hand->GetNode().GetComponentsInChildren<Product>())
+        _places[product] = Place::Shop;
+    }
+    if (carried != carriedBefore) faults.insert("what the cat carried changed at a restart");
+  }
 
   BigInt due = 0;
   int sold = 0;
@@ -160,8 +170,8 @@ TEST(Opening, ANewcomerOpensAShopSellsAndFindsItAllAgain) {
 
     auditor.due -= LostToRounding();
     game.Restart();
-    auditor.ForgetProducts();
     FinishLoading(game);
+    auditor.ForgetProducts(before.player.carrying);
     ExpectSameShop(game->State(), before);
   };
 

@@ -22,6 +22,13 @@ int StepNow() { return TutorialManager::Instance()->CurrentTutorial(); }
 
 bool IsHighlighting(const GameState& state) { return state.guide && state.guide->isOnScreen; }
 
+// The cat holds what a step had it pick up, and the arrow leads on to where it goes.
+bool IsCarryingOn(const GameState& state) {
+  using enum E_TutorialType;
+  const bool isStepOn = state.tutorial == Guide_Display || state.tutorial == Guide_DisplayBox;
+  return isStepOn && !state.player.carrying.empty();
+}
+
 // The bot goes through the tutorial, and a test gets in its way.
 class TutorialPlay : public ::testing::Test {
  protected:
@@ -136,6 +143,29 @@ TEST_F(TutorialPlay, SurvivesTheBackKeyAtEveryHighlight) {
       true);
   EXPECT_GE(presses, 8);
   EXPECT_EQ(game->State().staff, 2);
+}
+
+// A kill at each step that has the cat carry something on to the counter. Had its hands come back
+// empty, one who does only as the arrow says would stand at the counter with nothing to give.
+TEST_F(TutorialPlay, GivesBackWhatTheCatCarriedToOneWhoFollowsOnlyTheArrow) {
+  FinishLoading(game);
+  std::vector<int> killedHolding;
+  const auto isKillDue = [&](const GameState& state) {
+    return state.tutorial == E_TutorialType::Guide_SellItem ||
+           (IsCarryingOn(state) && steps.insert(StepNow()).second);
+  };
+  while (true) {
+    Bot bot(*game, {.runsShop = false});
+    ASSERT_TRUE(bot.PlayUntil(isKillDue, kSecondsPerStep)) << bot.Describe();
+    if (game->State().tutorial == E_TutorialType::Guide_SellItem) break;
+
+    const std::vector<int> carried = game->State().player.carrying;
+    ASSERT_FALSE(carried.empty());
+    killedHolding.push_back(carried.front());
+    Kill();
+    ASSERT_EQ(game->State().player.carrying, carried) << "step " << StepNow();
+  }
+  EXPECT_THAT(killedHolding, ::testing::ElementsAre(GameConfig::PizzaIndex, GameConfig::CokeIndex));
 }
 
 using LongTutorialPlay = TutorialPlay;
