@@ -85,8 +85,14 @@ void UserData::OnGetMoney() {
   if (!UserTutorialData::IsTutorialEnabled()) SaveHooks::Instance()->ShowNextFacility();
 }
 
+// Empty hands leave no entry, as a restore does, so that they are stored the same however they
+// came.
 void UserData::SetStackList(std::vector<int> stackList) {
-  _userStackData[currentStageIndex] = std::move(stackList);
+  if (stackList.empty()) {
+    _userStackData.erase(currentStageIndex);
+  } else {
+    _userStackData[currentStageIndex] = std::move(stackList);
+  }
   Store(SaveKeys::kStack);
 }
 

@@ -230,12 +230,16 @@ TEST_F(UserDataTest, TheDoorAndTheFirstMoneyHappenOnceOnEachStage) {
               ElementsAre("clear Open_FrontDoor", "clear Open_FrontDoor", "show next facility"));
 }
 
-TEST_F(UserDataTest, TheCarriedStackComesBackOnce) {
+TEST_F(UserDataTest, TheCarriedStackComesBackOnceAndEmptyHandsLeaveNoEntry) {
   user->SetStackList({30000, 30001});
   Restart();
   EXPECT_THAT(user->GetUserStackList(), Optional(ElementsAre(30000, 30001)));
   Restart();
   EXPECT_EQ(user->GetUserStackList(), std::nullopt);
+
+  user->SetStackList({30000});
+  user->SetStackList({});
+  EXPECT_EQ(store.Get("StackData"), "{}") << "empty hands leave no entry";
 }
 
 TEST_F(UserDataTest, AStageRecordIsStoredUnderItsOwnKey) {
