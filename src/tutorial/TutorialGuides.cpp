@@ -1,8 +1,12 @@
 #include "tutorial/TutorialGuides.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "characters/Player.h"
 #include "characters/PlayerAI.h"
 #include "core/CameraManager.h"
+#include "core/GameConfig.h"
 #include "core/PrefabManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
@@ -10,6 +14,8 @@
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
 #include "stage/facilities/FacilityBase.h"
+#include "stage/facilities/FacilityCounter.h"
+#include "stage/products/ProductStacker.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPrices.h"
@@ -45,6 +51,45 @@ void OpenPlayerUpgrades() {
     TutorialManager::Instance()->ClearTutorial(E_TutorialType::Guide_UpgradeIcon);
   }
   PopupManager::Instance()->ShowUpgradePopup(E_BuffTarget::Player);
+}
+
+// The tip of the arrow of a step; nothing when its facility is not there.
+std::optional<Vec2> ArrowTarget(const Table_Tutorial_Data& step) {
+  const StageObject* stage = GameScene::Instance()->currentStage;
+  const FacilityBase* facility = stage ? stage->GetFacilityByLevel(step.Level) : nullptr;
+  const Node* place = facility ? facility->TutorialBaseTr() : nullptr;
+  if (!place) return std::nullopt;
+  return place->Position2D() + Vec2(step.ArrowVector);
+}
+
+bool CarriesAnyOf(const FacilityTill& till) {
+  const Player& cat = *GameScene::Instance()->player;
+  return std::ranges::any_of(till.ProductsStacker(), [&cat](const ProductStacker* shelf) {
+    return cat.IsCarrying(shelf->CurrentProductIndex);
+  });
+}
+
+// The step of the first sale whose arrow the cat is to follow instead: a counter keeps nothing over
+// a restart, so it may lack what was put on it. Empty-pawed, the cat goes to the maker of what is
+// lacking; carrying it, to the shelf; and otherwise where the step points.
+std::optional<E_TutorialType> DetourOf(const Table_Tutorial_Data& step,
+                                       const FacilityBase& facility) {
+  using enum E_TutorialType;
+  const auto* counter = dynamic_cast<const FacilityCounter*>(&facility);
+  if (!counter || (step.Type != Guide_Display && step.Type != Guide_SellItem)) return std::nullopt;
+  const int lacking = counter->TutorialLackingKind();
+  if (lacking <= 0) return std::nullopt;
+  if (CarriesAnyOf(*counter)) return Guide_Display;
+  if (lacking == GameConfig::PizzaIndex) return Guide_StackPizza;
+  if (lacking == GameConfig::CokeIndex) return Guide_StackCoke;
+  return std::nullopt;
+}
+
+// The step's own row, or that of its detour.
+Table_Tutorial_Data AimOf(const Table_Tutorial_Data& step, const FacilityBase& facility) {
+  const std::optional<E_TutorialType> detour = DetourOf(step, facility);
+  if (!detour || *detour == step.Type) return step;
+  return TutorialManager::Instance()->GetCachedTutorialDataByType(*detour);
 }
 
 }  // namespace
@@ -95,19 +140,26 @@ Routine TutorialGuides::ArrowGuide(Table_Tutorial_Data step) {
   Node* place = facility->TutorialBaseTr();
   if (!place) co_return TutorialManager::Instance()->ClearTutorial(step.Type, -1, true);
 
-  const auto explain = [this, step] {
-    if (IsCurrentStep(step)) _toast.Show(step.Description, TutorialToast::Layer::UnderPopups);
+  const auto explain = [this, step, facility] {
+    if (!IsCurrentStep(step) || !facility) return;
+    _toast.Show(AimOf(step, *facility).Description, TutorialToast::Layer::UnderPopups);
   };
   CameraManager::Instance()->AddCameraEvent({.Destination = place,
                                              .OnStart = WhileAlive(this, explain),
                                              .AddPos = Vec2(step.ArrowVector),
                                              .ZoomSize = step.CameraSize});
 
-  const Vec2 target = place->Position2D() + Vec2(step.ArrowVector);
   UIManager::Instance()->ActivateArrow();
-  while (IsCurrentStep(step)) {
-    UIManager::Instance()->OnArrowUpdate(
-        GameScene::Instance()->player->BodyTransform().Position2D(), target);
+  int aimedIndex = step.Index;
+  while (IsCurrentStep(step) && facility) {
+    const Table_Tutorial_Data aim = AimOf(step, *facility);
+    if (std::exchange(aimedIndex, aim.Index) != aim.Index) {
+      _toast.Show(aim.Description, TutorialToast::Layer::UnderPopups);
+    }
+    if (const std::optional<Vec2> target = ArrowTarget(aim)) {
+      UIManager::Instance()->OnArrowUpdate(
+          GameScene::Instance()->player->BodyTransform().Position2D(), *target);
+    }
     co_await NextFrame{};
   }
 }

@@ -9,9 +9,23 @@
 #include "save/UserData.h"
 #include "stage/GameScene.h"
 #include "stage/StageObject.h"
+#include "stage/products/Product.h"
+#include "stage/products/ProductStacker.h"
 #include "tables/TableManager.h"
 
 namespace qb {
+namespace {
+
+// Counting what is still on its way to the paws.
+bool Holds(const Customer& customer, int kind) {
+  return std::ranges::any_of(customer.Hands(), [kind](const ProductStacker* paw) {
+    return std::ranges::any_of(paw->StackProducts(), [kind](const Product* product) {
+      return product->productIndex == kind;
+    });
+  });
+}
+
+}  // namespace
 
 QB_COMPONENT(FacilityCounter);
 
@@ -95,6 +109,15 @@ void FacilityCounter::RemoveWaitCustomer(const Customer* customer) {
   _hasCustomer = false;
   Money().StartLaying(TableManager::Config_Setting().MoneyStackSpeed);
   ClearTutorial(E_TutorialType::Guide_SellItem);
+}
+
+int FacilityCounter::TutorialLackingKind() const {
+  const Customer* atTill = _waitCustomerList.empty() ? nullptr : _waitCustomerList.front().Get();
+  for (const ProductStacker* shelf : ProductsStacker()) {
+    const int kind = shelf->CurrentProductIndex;
+    if (shelf->TempProductCount() == 0 && !(atTill && Holds(*atTill, kind))) return kind;
+  }
+  return 0;
 }
 
 bool FacilityCounter::GetFixedTargetCount() {

@@ -34,6 +34,9 @@ class FacilityCounter : public FacilityTill {
   void OnCustomerWaiting() { _hasCustomer = true; }
   // True for the first two customers of a player who has never sold anything.
   bool GetFixedTargetCount();
+  // Before the first sale every customer orders one of each kind, so the sale waits for a kind that
+  // is neither on the shelf nor in the paws of the customer at the till. 0 when none is lacking.
+  int TutorialLackingKind() const;
 
  protected:
   void InitStacker() override;

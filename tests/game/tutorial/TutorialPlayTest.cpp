@@ -145,9 +145,10 @@ TEST_F(TutorialPlay, SurvivesTheBackKeyAtEveryHighlight) {
   EXPECT_EQ(game->State().staff, 2);
 }
 
-// A kill at each step that has the cat carry something on to the counter. Had its hands come back
-// empty, one who does only as the arrow says would stand at the counter with nothing to give.
-TEST_F(TutorialPlay, GivesBackWhatTheCatCarriedToOneWhoFollowsOnlyTheArrow) {
+// A kill at each step that has the cat carry something on to the counter. Had its paws come back
+// empty, one who does only as the arrow says would stand at the counter with nothing to give; and
+// since the counter keeps nothing over a restart, the arrow must lead back for what it has lost.
+TEST_F(TutorialPlay, LeadsOneWhoFollowsOnlyTheArrowThroughAKillAtEachCarryToTheTakings) {
   FinishLoading(game);
   std::vector<int> killedHolding;
   const auto isKillDue = [&](const GameState& state) {
@@ -166,6 +167,12 @@ TEST_F(TutorialPlay, GivesBackWhatTheCatCarriedToOneWhoFollowsOnlyTheArrow) {
     ASSERT_EQ(game->State().player.carrying, carried) << "step " << StepNow();
   }
   EXPECT_THAT(killedHolding, ::testing::ElementsAre(GameConfig::PizzaIndex, GameConfig::CokeIndex));
+
+  Bot bot(*game, {.runsShop = false});
+  const auto isTakingsCollected = [](const GameState& state) {
+    return state.tutorial == E_TutorialType::Guide_WakeupCat;
+  };
+  EXPECT_TRUE(bot.PlayUntil(isTakingsCollected, kSecondsPerStep)) << bot.Describe();
 }
 
 using LongTutorialPlay = TutorialPlay;
