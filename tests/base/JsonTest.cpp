@@ -59,7 +59,7 @@ TEST(JsonShape, BuildsTheListedMembersAlone) {
                            R"("more":{"y":[true]}},"count":-1.5e3,"userid":"b"})";
   EXPECT_EQ(kShape.Read(text).value().Dump(),
             R"({"userid":"b","items":{"date":"d"},"count":-1.5e3})");
-  EXPECT_EQ(kShape.Read("{}").value().Dump(), "{}");
+  EXPECT_EQ(kShape.Read(R"({"items":null,"count":null})").value().Dump(), "{}");
 
   // Wherever it is cut, it may still become a text of the shape.
   for (size_t size = 0; size <= text.size(); ++size) {

@@ -21,8 +21,10 @@ class ShapedBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Sha
   ShapedBuilder(const Members& members, bool isBuilding)
       : _members(members), _isBuilding(isBuilding) {}
 
+  // A listed member that is null is taken for absent, as its writer may well mean.
   bool Null() {
-    return Scalar(Kind::Null, [] { return Json(); });
+    TakeMember();
+    return !_open.empty();
   }
   bool Bool(bool value) {
     return Scalar(Kind::Bool, [value] { return Json(value); });

@@ -28,7 +28,8 @@ class JsonShape {
   explicit JsonShape(std::vector<Member> members) : _members(std::move(members)) {}
 
   // Nothing unless the text is one object, nested no deeper than Json::kMaxDepth, whose listed
-  // members are each of their kind where they are present. The others are left out.
+  // members are each of their kind where they are present. The others are left out, and so is a
+  // listed member that is null, as a writer may say that something is absent.
   std::optional<Json> Read(std::string_view text) const;
   // False once `start` cannot begin a text that Read takes, however it goes on: to refuse a text
   // while it is still arriving.
