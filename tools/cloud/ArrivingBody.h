@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools/cloud/CloudFunctions.h"
 
@@ -21,7 +22,7 @@ class ArrivingBody {
   // False once the body is longer than any request: then it need not be read further.
   bool Add(std::string_view bytes);
   // Empty once the body has been refused.
-  const std::string& Text() const { return _text; }
+  std::string TakeText() { return std::move(_text); }
   bool IsRefused() const { return _isRefused; }
 
  private:

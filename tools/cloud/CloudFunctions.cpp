@@ -43,10 +43,11 @@ const CloudFunctions::Intake* CloudFunctions::IntakeOf(std::string_view path) {
 }
 
 // The request is read by its function's shape, so that one of another shape costs no memory.
-std::string CloudFunctions::Call(std::string_view path, std::string_view body) {
+std::string CloudFunctions::Call(std::string_view path, std::string body) {
   const Intake* intake = IntakeOf(path);
   const std::optional<Json> request =
       intake && body.size() <= intake->maxSize ? intake->shape.Read(body) : std::nullopt;
+  std::string().swap(body);
   if (!request) return Refusal();
   try {
     return (this->*intake->answer)(*request).Dump();
@@ -62,7 +63,7 @@ Json CloudFunctions::SaveUserData(const Json& request) {
       gamedata.Text().empty()) {
     return Answer(false);
   }
-  _database.Put({request["userid"].Text(), request["date"].Text(), gamedata.Text()});
+  _database.Put(request["userid"].Text(), request["date"].Text(), gamedata.Text());
   return Answer(true);
 }
 

@@ -30,7 +30,8 @@ class CloudFunctions {
 
   // `path` is "/" and the function's name. Null for a path that names no function.
   static const Intake* IntakeOf(std::string_view path);
-  std::string Call(std::string_view path, std::string_view body);
+  // The body is let go once it is read, before the request waits its turn at the database.
+  std::string Call(std::string_view path, std::string body);
   static std::string Refusal() { return Answer(false).Dump(); }
 
  private:

@@ -151,11 +151,10 @@ SaveDatabase::SaveDatabase(const std::string& path) : _database(nullptr, sqlite3
   if (Upgrade(opened)) Execute(opened, "VACUUM");
 }
 
-void SaveDatabase::Put(const CloudRecord& record) {
-  const std::string digest = Digest(record.userid);
+void SaveDatabase::Put(std::string_view userid, std::string_view date, std::string_view gamedata) {
+  const std::string digest = Digest(userid);
   const std::lock_guard lock(_mutex);
-  Query(_database.get(), "INSERT OR REPLACE INTO saves VALUES(?, ?, ?)",
-        {digest, record.date, record.gamedata})
+  Query(_database.get(), "INSERT OR REPLACE INTO saves VALUES(?, ?, ?)", {digest, date, gamedata})
       .Step();
 }
 

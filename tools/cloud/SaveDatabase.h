@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
@@ -23,7 +24,8 @@ class SaveDatabase {
  public:
   explicit SaveDatabase(const std::string& path);
 
-  void Put(const CloudRecord& record);
+  // Copies nothing: a save may be megabytes long, and many may wait here at once.
+  void Put(std::string_view userid, std::string_view date, std::string_view gamedata);
   // The record carries the id that it was asked for.
   std::optional<CloudRecord> Find(const std::string& userid);
 

@@ -28,7 +28,8 @@ void Handle(CloudFunctions& functions, const httplib::Request& request, httplib:
       read([&](const char* bytes, size_t count) { return body.Add({bytes, count}); }) &&
       !body.IsRefused();
   response.set_content(
-      isWhole ? functions.Call(request.path, body.Text()) : CloudFunctions::Refusal(), kJsonType);
+      isWhole ? functions.Call(request.path, body.TakeText()) : CloudFunctions::Refusal(),
+      kJsonType);
 }
 
 void Configure(httplib::Server& server, CloudFunctions& functions) {
