@@ -30,7 +30,7 @@ class ArrivingBody {
 
   const CloudFunctions::Intake* _intake;
   std::string _text;
-  // With what was read past once the body was refused.
+  // All the bytes that have come, those dropped after a refusal too.
   std::size_t _size = 0;
   std::size_t _nextLook = 1;
   bool _isRefused;
