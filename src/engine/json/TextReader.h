@@ -1,6 +1,6 @@
 #pragma once
 
-// What the readers of JSON text share: RapidJSON's reader, and the text that it reads. Include it
+// RapidJSON, which no file outside this folder sees, and the text that its reader reads. Include it
 // in a .cpp of this folder alone.
 
 #include <cstddef>
