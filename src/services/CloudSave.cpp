@@ -94,10 +94,9 @@ void CloudSave::GetCloudTable(const std::string& tableName, const std::function<
 void CloudSave::Call(std::string_view function, const Json& request, Callback cb) {
   std::string endpoint = Settings::Instance()->Get("cloud.endpoint");
   if (endpoint.ends_with('/')) endpoint.pop_back();
-  if (!CheckSignIn() || endpoint.empty() || !Device::Instance()->HasNetwork()) {
-    if (cb) cb({});
-    return;
-  }
+  // A caller that wants no answer is answered by nobody.
+  if (!cb) cb = [](const Result_SaveLoadData&) {};
+  if (!CheckSignIn() || endpoint.empty() || !Device::Instance()->HasNetwork()) return cb({});
   StartRoutine(PostJson(request.Dump(), fmt::format("{}/{}", endpoint, function), std::move(cb)));
 }
 
@@ -112,7 +111,7 @@ Routine CloudSave::PostJson(std::string jsonSendData, std::string serverURL, Cal
   co_await Until{[&] { return *response || Clock::Instance()->RealTime() >= deadline; }};
 
   const bool isSuccess = *response && ReportsSuccess(**response);
-  if (cb) cb(isSuccess ? Result_SaveLoadData{Result::Success, **response} : Result_SaveLoadData{});
+  cb(isSuccess ? Result_SaveLoadData{Result::Success, **response} : Result_SaveLoadData{});
 }
 
 bool CloudSave::Restore(const SendSaveData& save) {
