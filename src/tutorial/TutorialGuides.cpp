@@ -75,8 +75,9 @@ bool CarriesAnyOf(const FacilityTill& till) {
 std::optional<E_TutorialType> DetourOf(const Table_Tutorial_Data& step,
                                        const FacilityBase& facility) {
   using enum E_TutorialType;
+  if (step.Type != Guide_Display && step.Type != Guide_SellItem) return std::nullopt;
   const auto* counter = dynamic_cast<const FacilityCounter*>(&facility);
-  if (!counter || (step.Type != Guide_Display && step.Type != Guide_SellItem)) return std::nullopt;
+  if (!counter) return std::nullopt;
   const int lacking = counter->TutorialLackingKind();
   if (lacking <= 0) return std::nullopt;
   if (CarriesAnyOf(*counter)) return Guide_Display;
